@@ -1,0 +1,18 @@
+// Writing output files whole or not at all.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace qzc {
+
+// Writes content to a temporary file beside path and renames it into place,
+// so that readers never see a partial file. Returns false and sets error on
+// failure, leaving no temporary file behind.
+bool write_file_atomically(const std::string &path, std::string_view content,
+                           std::string &error);
+
+// Removes a stale output so that a refused input leaves nothing behind.
+void remove_output(const std::string &path);
+
+} // namespace qzc

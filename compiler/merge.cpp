@@ -1,0 +1,107 @@
+#include "merge.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+namespace qzc {
+
+bool merge_locale(const std::vector<SourceFile> &reference,
+                  const std::string &carried_path,
+                  const std::vector<CarriedGroup> &carried,
+                  const std::vector<SourceFile> &overlay,
+                  std::vector<SourceMessage> &out, Diagnostics &errors) {
+  bool ok = true;
+  std::map<std::int32_t, const SourceMessage *> english;
+  std::set<int> english_groups;
+  for (const SourceFile &file : reference) {
+    for (const SourceMessage &m : file.messages) {
+      english.emplace(m.key(), &m);
+      english_groups.insert(m.group);
+    }
+  }
+  std::set<int> carried_set;
+  for (const CarriedGroup &c : carried) {
+    carried_set.insert(c.group);
+    if (!english_groups.count(c.group)) {
+      errors.push_back(Diagnostic{
+          carried_path, c.line, "carried group not in English",
+          "group " + std::to_string(c.group) +
+              " is carried, but the English catalog has no message in it"});
+      ok = false;
+    }
+  }
+
+  std::map<std::int32_t, const SourceMessage *> changes;
+  for (const SourceFile &file : overlay) {
+    for (const SourceGroupHeader &h : file.groups) {
+      if (!carried_set.count(h.group)) {
+        errors.push_back(Diagnostic{
+            file.path, h.line, "group not carried",
+            "group " + std::to_string(h.group) + " is not listed in " +
+                carried_path});
+        ok = false;
+      }
+    }
+    for (const SourceMessage &m : file.messages) {
+      if (!carried_set.count(m.group))
+        continue; // reported at its group line
+      const auto [it, fresh] = changes.emplace(m.key(), &m);
+      if (!fresh) {
+        errors.push_back(Diagnostic{
+            m.file, m.line, "duplicate key",
+            "message " + std::to_string(m.group) + "/" +
+                std::to_string(m.number) + " is already given at " +
+                it->second->file + ":" + std::to_string(it->second->line)});
+        ok = false;
+      } else if (m.absent && !english.count(m.key())) {
+        errors.push_back(Diagnostic{
+            m.file, m.line, "absent key not in English",
+            "message " + std::to_string(m.group) + "/" +
+                std::to_string(m.number) +
+                " is marked absent, but the English catalog does not hold "
+                "it"});
+        ok = false;
+      }
+    }
+  }
+  if (!ok)
+    return false;
+
+  out.clear();
+  for (const auto &[key, m] : english) {
+    if (!carried_set.count(m->group))
+      continue;
+    const auto change = changes.find(key);
+    if (change == changes.end())
+      out.push_back(*m);
+    else if (!change->second->absent)
+      out.push_back(*change->second);
+  }
+  for (const auto &[key, m] : changes) {
+    if (!m->absent && !english.count(key))
+      out.push_back(*m);
+  }
+  std::sort(out.begin(), out.end(),
+            [](const SourceMessage &a, const SourceMessage &b) {
+              return a.key() < b.key();
+            });
+  return true;
+}
+
+std::string render_message_list(const std::vector<SourceMessage> &messages,
+                                const std::string &heading) {
+  std::string out = "# " + heading + "\n";
+  int group = -1;
+  for (const SourceMessage &m : messages) {
+    if (m.group != group) {
+      group = m.group;
+      out += "\ngroup " + std::to_string(group) + "\n";
+    }
+    out += format_message_line(m.number, m.text);
+    out += '\n';
+  }
+  return out;
+}
+
+} // namespace qzc

@@ -1,0 +1,105 @@
+#include "source_tree.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+
+namespace qzc {
+
+std::vector<std::string> list_sources(const std::string &directory,
+                                      Diagnostics &errors) {
+  std::vector<std::string> paths;
+  std::error_code ec;
+  for (const auto &item :
+       std::filesystem::directory_iterator(directory, ec)) {
+    if (item.path().extension() == ".msg")
+      paths.push_back(item.path().string());
+  }
+  if (ec)
+    errors.push_back(Diagnostic{directory, 0, "unreadable", ec.message()});
+  std::sort(paths.begin(), paths.end());
+  return paths;
+}
+
+bool read_source_directory(const std::string &directory,
+                           std::vector<SourceFile> &out, Diagnostics &errors) {
+  const std::size_t before = errors.size();
+  for (const std::string &path : list_sources(directory, errors)) {
+    out.emplace_back();
+    read_source_file(path, out.back(), errors);
+  }
+  return errors.size() == before;
+}
+
+bool read_carried_groups(const std::string &path, std::string_view content,
+                         std::vector<CarriedGroup> &out, Diagnostics &errors) {
+  bool ok = true;
+  std::set<int> seen;
+  int line = 1;
+  std::size_t i = 0;
+  while (i < content.size()) {
+    const char c = content[i];
+    if (c == '\n') {
+      ++line;
+      ++i;
+    } else if (c == ' ' || c == '\t') {
+      ++i;
+    } else if (c == '#') {
+      while (i < content.size() && content[i] != '\n')
+        ++i;
+    } else {
+      std::size_t end = i;
+      while (end < content.size() && content[end] != '\n' &&
+             content[end] != ' ' && content[end] != '\t' &&
+             content[end] != '#')
+        ++end;
+      const std::string_view word = content.substr(i, end - i);
+      i = end;
+      const bool numeric =
+          word.size() <= 4 && std::all_of(word.begin(), word.end(), [](char d) {
+            return d >= '0' && d <= '9';
+          });
+      if (!numeric) {
+        std::string what = "\"";
+        what += word;
+        what += "\" is not a group number";
+        errors.push_back(Diagnostic{path, line, "malformed line", what});
+        ok = false;
+        continue;
+      }
+      const int group = std::stoi(std::string(word));
+      if (group > max_group) {
+        errors.push_back(Diagnostic{path, line, "group out of range",
+                                    "group " + std::to_string(group) +
+                                        " is above " +
+                                        std::to_string(max_group)});
+        ok = false;
+      } else if (!seen.insert(group).second) {
+        errors.push_back(Diagnostic{path, line, "duplicate group",
+                                    "group " + std::to_string(group) +
+                                        " is listed twice"});
+        ok = false;
+      } else {
+        out.push_back(CarriedGroup{group, line});
+      }
+    }
+  }
+  return ok;
+}
+
+bool read_carried_groups_file(const std::string &path,
+                              std::vector<CarriedGroup> &out,
+                              Diagnostics &errors) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    errors.push_back(Diagnostic{path, 0, "unreadable", "cannot open file"});
+    return false;
+  }
+  std::string content((std::istreambuf_iterator<char>(in)),
+                      std::istreambuf_iterator<char>());
+  return read_carried_groups(path, content, out, errors);
+}
+
+} // namespace qzc
