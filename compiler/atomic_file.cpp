@@ -41,8 +41,8 @@ bool write_file_atomically(const std::string &path, std::string_view content,
     return false;
   }
   if (std::rename(temp.c_str(), path.c_str()) != 0) {
-    error = "cannot rename " + temp + " to " + path + ": " +
-            std::strerror(errno);
+    error =
+        "cannot rename " + temp + " to " + path + ": " + std::strerror(errno);
     ::unlink(temp.c_str());
     return false;
   }

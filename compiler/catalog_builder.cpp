@@ -35,11 +35,11 @@ bool build_catalog(const std::vector<SourceMessage> &messages,
     const SourceMessage &a = *sorted[i - 1];
     const SourceMessage &b = *sorted[i];
     if (a.key() == b.key()) {
-      errors.push_back(Diagnostic{
-          b.file, b.line, "duplicate key",
-          "message " + std::to_string(b.group) + "/" +
-              std::to_string(b.number) + " is already given at " + a.file +
-              ":" + std::to_string(a.line)});
+      errors.push_back(Diagnostic{b.file, b.line, "duplicate key",
+                                  "message " + std::to_string(b.group) + "/" +
+                                      std::to_string(b.number) +
+                                      " is already given at " + a.file + ":" +
+                                      std::to_string(a.line)});
       ok = false;
     }
   }

@@ -36,10 +36,9 @@ bool merge_locale(const std::vector<SourceFile> &reference,
   for (const SourceFile &file : overlay) {
     for (const SourceGroupHeader &h : file.groups) {
       if (!carried_set.count(h.group)) {
-        errors.push_back(Diagnostic{
-            file.path, h.line, "group not carried",
-            "group " + std::to_string(h.group) + " is not listed in " +
-                carried_path});
+        errors.push_back(Diagnostic{file.path, h.line, "group not carried",
+                                    "group " + std::to_string(h.group) +
+                                        " is not listed in " + carried_path});
         ok = false;
       }
     }

@@ -35,8 +35,8 @@ bool fail(const std::string &output) {
 } // namespace
 
 bool compile_sources(const std::vector<std::string> &inputs,
-                     const std::string &module_name,
-                     const std::string &output, Diagnostics &errors) {
+                     const std::string &module_name, const std::string &output,
+                     Diagnostics &errors) {
   std::vector<SourceFile> files;
   if (!read_inputs(inputs, files, errors))
     return fail(output);
@@ -68,12 +68,14 @@ bool merge_sources(const std::string &reference_dir,
   ok = read_carried_groups_file(carried_path, carried, errors) && ok;
   ok = read_source_directory(locale_dir, overlay, errors) && ok;
   std::vector<SourceMessage> messages;
-  if (!ok || !merge_locale(reference, carried_path, carried, overlay,
-                           messages, errors))
+  if (!ok || !merge_locale(reference, carried_path, carried, overlay, messages,
+                           errors))
     return fail(output);
-  const std::string heading =
-      "Complete message list of " + locale_dir + ", written by qzcc merge "
-      "from " + reference_dir + " and " + locale_dir + "; do not edit.";
+  const std::string heading = "Complete message list of " + locale_dir +
+                              ", written by qzcc merge "
+                              "from " +
+                              reference_dir + " and " + locale_dir +
+                              "; do not edit.";
   std::string error;
   if (!write_file_atomically(output, render_message_list(messages, heading),
                              error)) {

@@ -12,8 +12,8 @@ namespace qzc {
 // tables and writes them as C++ to output. On any error writes nothing and
 // removes a stale output.
 bool compile_sources(const std::vector<std::string> &inputs,
-                     const std::string &module_name,
-                     const std::string &output, Diagnostics &errors);
+                     const std::string &module_name, const std::string &output,
+                     Diagnostics &errors);
 
 // Writes the complete message list of the locale in locale_dir, taking
 // what it does not change from the English catalog in reference_dir. On any

@@ -48,8 +48,8 @@ bool parse_unsigned(std::string_view line, std::size_t &pos, bool &is_hex,
   if (pos == start)
     return false;
   // A number that runs on past ten digits is malformed.
-  return !(pos < line.size() && (is_hex ? is_hex_digit(line[pos])
-                                        : is_digit(line[pos])));
+  return !(pos < line.size() &&
+           (is_hex ? is_hex_digit(line[pos]) : is_digit(line[pos])));
 }
 
 class LineReader {
@@ -140,8 +140,7 @@ public:
     out_.groups.push_back(SourceGroupHeader{current_group_, line_no});
   }
 
-  void read_message_line(int line_no, std::string_view line,
-                         std::size_t pos) {
+  void read_message_line(int line_no, std::string_view line, std::size_t pos) {
     bool is_hex = false;
     std::uint64_t value = 0;
     if (!parse_unsigned(line, pos, is_hex, value)) {
@@ -241,20 +240,27 @@ bool read_source(const std::string &path, std::string_view content,
   return reader.ok();
 }
 
-bool read_source_file(const std::string &path, SourceFile &out,
-                      Diagnostics &errors) {
+bool read_whole_file(const std::string &path, std::string &content,
+                     Diagnostics &errors) {
   std::ifstream in(path, std::ios::binary);
   if (!in) {
     errors.push_back(Diagnostic{path, 0, "unreadable", "cannot open file"});
     return false;
   }
-  std::string content((std::istreambuf_iterator<char>(in)),
-                      std::istreambuf_iterator<char>());
+  content.assign(std::istreambuf_iterator<char>(in),
+                 std::istreambuf_iterator<char>());
   if (in.bad()) {
     errors.push_back(Diagnostic{path, 0, "unreadable", "read error"});
     return false;
   }
-  return read_source(path, content, out, errors);
+  return true;
+}
+
+bool read_source_file(const std::string &path, SourceFile &out,
+                      Diagnostics &errors) {
+  std::string content;
+  return read_whole_file(path, content, errors) &&
+         read_source(path, content, out, errors);
 }
 
 std::string format_message_line(int number, std::string_view text) {

@@ -57,6 +57,10 @@ struct SourceFile {
 bool read_source(const std::string &path, std::string_view content,
                  SourceFile &out, Diagnostics &errors);
 
+// Reads a whole file into content.
+bool read_whole_file(const std::string &path, std::string &content,
+                     Diagnostics &errors);
+
 // Reads one source file from disk.
 bool read_source_file(const std::string &path, SourceFile &out,
                       Diagnostics &errors);

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <set>
 
 namespace qzc {
@@ -12,8 +10,7 @@ std::vector<std::string> list_sources(const std::string &directory,
                                       Diagnostics &errors) {
   std::vector<std::string> paths;
   std::error_code ec;
-  for (const auto &item :
-       std::filesystem::directory_iterator(directory, ec)) {
+  for (const auto &item : std::filesystem::directory_iterator(directory, ec)) {
     if (item.path().extension() == ".msg")
       paths.push_back(item.path().string());
   }
@@ -52,8 +49,7 @@ bool read_carried_groups(const std::string &path, std::string_view content,
     } else {
       std::size_t end = i;
       while (end < content.size() && content[end] != '\n' &&
-             content[end] != ' ' && content[end] != '\t' &&
-             content[end] != '#')
+             content[end] != ' ' && content[end] != '\t' && content[end] != '#')
         ++end;
       const std::string_view word = content.substr(i, end - i);
       i = end;
@@ -77,9 +73,9 @@ bool read_carried_groups(const std::string &path, std::string_view content,
                                         std::to_string(max_group)});
         ok = false;
       } else if (!seen.insert(group).second) {
-        errors.push_back(Diagnostic{path, line, "duplicate group",
-                                    "group " + std::to_string(group) +
-                                        " is listed twice"});
+        errors.push_back(
+            Diagnostic{path, line, "duplicate group",
+                       "group " + std::to_string(group) + " is listed twice"});
         ok = false;
       } else {
         out.push_back(CarriedGroup{group, line});
@@ -92,14 +88,9 @@ bool read_carried_groups(const std::string &path, std::string_view content,
 bool read_carried_groups_file(const std::string &path,
                               std::vector<CarriedGroup> &out,
                               Diagnostics &errors) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    errors.push_back(Diagnostic{path, 0, "unreadable", "cannot open file"});
-    return false;
-  }
-  std::string content((std::istreambuf_iterator<char>(in)),
-                      std::istreambuf_iterator<char>());
-  return read_carried_groups(path, content, out, errors);
+  std::string content;
+  return read_whole_file(path, content, errors) &&
+         read_carried_groups(path, content, out, errors);
 }
 
 } // namespace qzc

@@ -12,8 +12,8 @@
 namespace qztables {
 
 struct entry {
-  std::int32_t key;  // group << 13 | message number
-  const char *text;  // never null; empty texts point at text_storage
+  std::int32_t key; // group << 13 | message number
+  const char *text; // never null; empty texts point at text_storage
 };
 
 // Sorted by key, strictly increasing.

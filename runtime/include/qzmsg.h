@@ -76,19 +76,19 @@ typedef int64_t (*qzprobe_fn)(void *instance);
  * factory writes the tag (4 bytes only) and the named slots; the slots called
  * unwritten keep whatever the pool's alloc delivered. */
 typedef struct qzinstance {
-  uint32_t tag;              /* slot 1, first 4 bytes */
-  uint32_t tag_unwritten;    /* slot 1, last 4 bytes */
-  void *unwritten2;          /* slot 2 */
-  void *unwritten3;          /* slot 3 */
-  qzversion_fn version;      /* slot 4: stores 3, 2, 1 */
-  qzversion_fn version2;     /* slot 5: stores 1, 1, 1 */
-  void *context;             /* slot 6: the factory's first argument */
-  qzdestroy_fn destroy;      /* slot 7 */
-  void *unwritten8;          /* slot 8 */
-  void *unwritten9;          /* slot 9 */
-  void *pool;                /* slot 10: the pool the record lives in */
-  qzlookup_fn lookup;        /* slot 11 */
-  qzprobe_fn probe;          /* slot 12 */
+  uint32_t tag;           /* slot 1, first 4 bytes */
+  uint32_t tag_unwritten; /* slot 1, last 4 bytes */
+  void *unwritten2;       /* slot 2 */
+  void *unwritten3;       /* slot 3 */
+  qzversion_fn version;   /* slot 4: stores 3, 2, 1 */
+  qzversion_fn version2;  /* slot 5: stores 1, 1, 1 */
+  void *context;          /* slot 6: the factory's first argument */
+  qzdestroy_fn destroy;   /* slot 7 */
+  void *unwritten8;       /* slot 8 */
+  void *unwritten9;       /* slot 9 */
+  void *pool;             /* slot 10: the pool the record lives in */
+  qzlookup_fn lookup;     /* slot 11 */
+  qzprobe_fn probe;       /* slot 12 */
 } qzinstance;
 
 #define QZMSG_INSTANCE_SIZE 96
@@ -99,8 +99,8 @@ typedef struct qzinstance {
 /* Services table, seventh entry. options points at three zeroed 64-bit
  * words; reporter is the factory's reporter argument (possibly null). */
 #define QZSERVICES_CREATEPOOL 6
-typedef void *(*qzcreatepool_fn)(void *services, void *options,
-                                 void *reporter, const char *name);
+typedef void *(*qzcreatepool_fn)(void *services, void *options, void *reporter,
+                                 const char *name);
 
 /* Pool, third and fourth entries. The factory calls alloc with the size of
  * the instance record and flags 0. */

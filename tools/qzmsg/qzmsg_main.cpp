@@ -34,7 +34,8 @@ std::string describe(std::uint32_t id) {
 
 // Calls visit(group, number, text) for every message that the module gives
 // a text for, in key order.
-template <typename Visit> void for_each_text(qzinstance *instance, Visit visit) {
+template <typename Visit>
+void for_each_text(qzinstance *instance, Visit visit) {
   for (std::uint32_t group = 0; group <= 2047; ++group) {
     for (std::uint32_t number = 0; number <= 8191; ++number) {
       const char *text = nullptr;
@@ -50,8 +51,10 @@ int lookup(qzinstance *instance, int count, char **keys) {
   for (int i = 0; i < count; ++i) {
     const auto id = qzmsg::parse_message_key(keys[i]);
     if (!id) {
-      std::fprintf(stderr, "qzmsg: %s: not a message (group/number or "
-                           "identifier)\n", keys[i]);
+      std::fprintf(stderr,
+                   "qzmsg: %s: not a message (group/number or "
+                   "identifier)\n",
+                   keys[i]);
       status = 2;
       continue;
     }
@@ -75,14 +78,14 @@ int figures(qzinstance *instance) {
   std::size_t texts = 0, high = 0, bytes = 0;
   std::set<std::uint32_t> groups;
   std::set<const char *> distinct;
-  for_each_text(instance, [&](std::uint32_t g, std::uint32_t n,
-                              const char *text) {
-    ++texts;
-    high += n >= 2048;
-    groups.insert(g);
-    if (distinct.insert(text).second)
-      bytes += std::strlen(text) + 1;
-  });
+  for_each_text(instance,
+                [&](std::uint32_t g, std::uint32_t n, const char *text) {
+                  ++texts;
+                  high += n >= 2048;
+                  groups.insert(g);
+                  if (distinct.insert(text).second)
+                    bytes += std::strlen(text) + 1;
+                });
   std::printf("messages with text         %zu\n", texts);
   std::printf("groups with text           %zu\n", groups.size());
   std::printf("lowest group with text     %d\n",
@@ -97,10 +100,10 @@ int figures(qzinstance *instance) {
 }
 
 int dump(qzinstance *instance) {
-  for_each_text(instance, [](std::uint32_t g, std::uint32_t n,
-                             const char *text) {
-    std::printf("%u/%u\t%s\n", g, n, text);
-  });
+  for_each_text(instance,
+                [](std::uint32_t g, std::uint32_t n, const char *text) {
+                  std::printf("%u/%u\t%s\n", g, n, text);
+                });
   return 0;
 }
 
@@ -126,8 +129,7 @@ int main(int argc, char **argv) {
   qzhost::Reporter reporter(services);
   qzinstance *instance = module->create(nullptr, reporter.handle());
   if (instance == nullptr) {
-    std::fprintf(stderr, "qzmsg: %s: the factory made no instance\n",
-                 argv[2]);
+    std::fprintf(stderr, "qzmsg: %s: the factory made no instance\n", argv[2]);
     return 2;
   }
   int status;
