@@ -1,0 +1,129 @@
+"""The register check: the real register and sources pass, and each kind of
+fault in a copy of them is reported at the right file and line.
+
+    cd tools/register && python3 -m unittest test_check_register
+"""
+import contextlib
+import io
+import pathlib
+import re
+import shutil
+import tempfile
+import unittest
+
+import check_register
+
+ROOT = pathlib.Path(__file__).resolve().parents[2]
+CATALOGS = ROOT / "catalogs"
+
+
+def run_check(*args):
+    err = io.StringIO()
+    with contextlib.redirect_stdout(io.StringIO()), contextlib.redirect_stderr(err):
+        rc = check_register.main(list(args))
+    return rc, err.getvalue()
+
+
+class RealTree(unittest.TestCase):
+    def test_register_and_sources_hold(self):
+        rc, err = run_check("--catalogs", str(CATALOGS))
+        self.assertEqual(rc, 0, "\n" + err)
+
+
+def edit_row(group, **cells):
+    """A change to one register row, by column name."""
+    def apply(tree):
+        path = tree / "register.tsv"
+        lines = path.read_text().split("\n")
+        header = next(l for l in lines if l.startswith("group\t")).split("\t")
+        for i, line in enumerate(lines):
+            c = line.split("\t")
+            if c[0] == str(group):
+                for col, value in cells.items():
+                    c[header.index(col)] = value
+                lines[i] = "\t".join(c)
+        path.write_text("\n".join(lines))
+    return apply
+
+
+def both(*changes):
+    def apply(tree):
+        for change in changes:
+            change(tree)
+    return apply
+
+
+def write(relative, text):
+    def apply(tree):
+        (tree / relative).write_text(text)
+    return apply
+
+
+def row_line(group):
+    for no, line in enumerate((CATALOGS / "register.tsv").read_text().split("\n"), 1):
+        if line.startswith(f"{group}\t"):
+            return no
+    raise LookupError(group)
+
+
+# (what goes wrong, change to the copy, file and line of the report, rule)
+CASES = [
+    ("a telling row loses a message and the total follows it",
+     edit_row(159, messages="845"), ("register.tsv", row_line(159)), "telling row"),
+    ("two rows' messages trade places: the English total holds, French does not",
+     both(edit_row(139, messages="121"), edit_row(200, messages="7", highest="7")),
+     ("register.tsv", None), "locale figures"),
+    ("a high-bit split that does not add up",
+     edit_row(330, high_1="55"), ("register.tsv", row_line(330)), "high numbers"),
+    ("a title outside the group's numbers",
+     edit_row(164, titles="9000"), ("register.tsv", row_line(164)), "titles"),
+    ("a register cell that is not a number",
+     edit_row(139, lowest="one"), ("register.tsv", row_line(139)), "number"),
+    ("an English message outside its row's numbers",
+     write("en/860.msg", "group 860\n1 |Panel %i|\n9000 |Too high|\n"),
+     ("en/860.msg", 3), "number range"),
+    ("English holds a key that only other locales hold",
+     write("en/172.msg", "group 172\n18 |Class Level Information|\n"),
+     ("en/172.msg", 2), "absent key"),
+    ("English blanks a key that must keep its text",
+     write("en/212.msg", "group 212\n126 ||\n"), ("en/212.msg", 2), "empty text"),
+    ("a group marked written that is not complete",
+     both(edit_row(741, written="yes"),
+          write("en/741.msg", "group 741\n38 |NTOTAL|\n")),
+     ("en/741.msg", 1), "written group"),
+    ("a locale lists a group that it does not carry",
+     write("hu/carried-groups.txt", "139\n860\n"), ("hu/carried-groups.txt", 2),
+     "carried groups"),
+]
+
+
+class Faults(unittest.TestCase):
+    @contextlib.contextmanager
+    def copy_of_catalogs(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            tree = pathlib.Path(tmp) / "catalogs"
+            shutil.copytree(CATALOGS, tree,
+                            ignore=shutil.ignore_patterns("generators"))
+            yield tree
+
+    def test_faults_are_reported_where_they_are(self):
+        for what, change, (relative, line), rule in CASES:
+            with self.subTest(what), self.copy_of_catalogs() as tree:
+                change(tree)
+                rc, err = run_check("--catalogs", str(tree))
+                self.assertEqual(rc, 1, err)
+                where = re.escape(str(tree / relative))
+                at = str(line) if line else r"\d+"
+                self.assertRegex(err, rf"(?m)^{where}:{at}: error: {re.escape(rule)}: ")
+
+    def test_incomplete_lists_fail_only_when_required(self):
+        with self.copy_of_catalogs() as tree:
+            rc, err = run_check("--catalogs", str(tree))
+            self.assertEqual(rc, 0, err)
+            rc, err = run_check("--catalogs", str(tree), "--require-equal")
+            self.assertEqual(rc, 1)
+            self.assertIn("carried groups: lacks", err)
+
+
+if __name__ == "__main__":
+    unittest.main()
