@@ -63,11 +63,31 @@ void init_record(HostRecord &record, void *owner, EventLog *log) {
   register_record(&record, log);
 }
 
+thread_local unsigned pending_faults[2] = {0, 0};
+
+// Uses up one injected failure of the calling thread, if there is one.
+bool take_injected(Fault fault) {
+  unsigned &pending = pending_faults[static_cast<int>(fault)];
+  if (pending == 0)
+    return false;
+  --pending;
+  return true;
+}
+
 } // namespace
+
+void inject_on_this_thread(Fault fault, unsigned count) {
+  pending_faults[static_cast<int>(fault)] += count;
+}
+
+unsigned injections_pending(Fault fault) {
+  return pending_faults[static_cast<int>(fault)];
+}
 
 // ---- EventLog --------------------------------------------------------------
 
 void EventLog::add(Event event) {
+  event.thread = std::this_thread::get_id();
   std::lock_guard lock(mutex_);
   events_.push_back(std::move(event));
 }
@@ -123,10 +143,12 @@ void *Pool::alloc_slot(void *pool, uint64_t size, uint64_t flags) {
   e.object = pool;
   e.size = size;
   e.flags = flags;
+  const bool injected = take_injected(Fault::alloc);
+  void *block = nullptr;
+  if (!injected && !self.fail_alloc_ && !self.destroyed_)
+    block = std::malloc(size == 0 ? 1 : size);
+  e.refused = block == nullptr;
   self.services_.log().add(e);
-  if (self.fail_alloc_ || self.destroyed_)
-    return nullptr;
-  void *block = std::malloc(size == 0 ? 1 : size);
   if (block == nullptr)
     return nullptr;
   std::memset(block, fill_pattern, size);
@@ -173,8 +195,10 @@ void *Services::createpool_slot(void *services, void *options, void *reporter,
     std::memcpy(e.options.data(), options, sizeof e.options);
   e.reporter = reporter;
   e.name = name != nullptr ? name : "";
+  const bool injected = take_injected(Fault::createpool);
+  e.refused = injected || self.fail_createpool_;
   self.log_.add(e);
-  if (self.fail_createpool_)
+  if (e.refused)
     return nullptr;
   auto pool = std::make_unique<Pool>(self, self.fail_alloc_,
                                      self.destroy_status_.load());
@@ -211,6 +235,8 @@ Reporter::Reporter(Services &services, uint32_t result)
   init_record(record_, this, &services.log());
   record_.slots[QZREPORT_VREPORT] = reinterpret_cast<void *>(&vreport_slot);
 }
+
+Reporter::~Reporter() { unregister_record(&record_); }
 
 uint32_t Reporter::vreport_slot(void *report, int64_t kind, int64_t status,
                                 va_list args) {

@@ -17,6 +17,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace qzhost {
@@ -35,6 +36,9 @@ enum class EventKind { createpool, alloc, pool_destroy, vreport, unexpected };
 struct Event {
   EventKind kind = EventKind::unexpected;
   const void *object = nullptr; // the host object whose slot was called
+  std::thread::id thread;       // the thread that made the call
+  // createpool and alloc: the host answered null
+  bool refused = false;
   // createpool
   bool options_given = false;
   std::array<uint64_t, 3> options{};
@@ -62,6 +66,15 @@ private:
   mutable std::mutex mutex_;
   std::vector<Event> events_;
 };
+
+// Failure injection for one thread: the next `count` calls of createpool
+// (or of alloc) that arrive on the calling thread are refused, whichever
+// services table or pool they reach. Calls on other threads go on as usual,
+// so a test can fail some factory calls while other threads make instances.
+enum class Fault { createpool, alloc };
+void inject_on_this_thread(Fault fault, unsigned count = 1);
+// The injected failures of the calling thread not yet used up.
+unsigned injections_pending(Fault fault);
 
 class Services;
 
@@ -127,6 +140,9 @@ private:
 class Reporter {
 public:
   explicit Reporter(Services &services, uint32_t result = qzrc_ok);
+  ~Reporter();
+  Reporter(const Reporter &) = delete;
+  Reporter &operator=(const Reporter &) = delete;
   void *handle() { return &record_; }
 
 private:

@@ -137,6 +137,22 @@ INSTANTIATE_TEST_SUITE_P(
                 {{"a.msg", "group 5\n1 |x|\n"}, {"b.msg", "group 5\n1 |y|\n"}},
                 "DIR/b.msg:2: error: duplicate key: message 5/1 is already "
                 "given at DIR/a.msg:2"},
+        Refusal{"DuplicateInOneGroup",
+                {{"a.msg", "group 5\n1 |x|\n2 |y|\n1 |z|\n"}},
+                "DIR/a.msg:4: error: duplicate key: message 5/1 is already "
+                "given at DIR/a.msg:2"},
+        // 0x00002801 names 5/1 as well.
+        Refusal{"DuplicateByIdentifier",
+                {{"a.msg", "group 5\n1 |x|\n0x00002801 |y|\n"}},
+                "DIR/a.msg:3: error: duplicate key: message 5/1 is already "
+                "given at DIR/a.msg:2"},
+        Refusal{"Nul",
+                {{"a.msg", std::string("group 5\n1 |x\0y|\n", 16)}},
+                "DIR/a.msg:2: error: NUL byte: NUL byte in column 5"},
+        Refusal{"CrLf",
+                {{"a.msg", "group 5\n1 |x|\r\n"}},
+                "DIR/a.msg:2: error: line end: line ends with CR LF; catalog "
+                "sources use LF line ends"},
         Refusal{"InvalidUtf8InOneOfTwoFiles",
                 {{"a.msg", "group 5\n1 |x|\n"}, {"b.msg", "group 6\n1 |\xFF|\n"}},
                 "DIR/b.msg:2: error: invalid UTF-8: byte 0xFF in column 4 "

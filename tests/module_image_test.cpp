@@ -53,7 +53,17 @@ TEST_P(ModuleImage, ExportsExactlyExtentAndFactory) {
   EXPECT_EQ(defined, (std::set<std::string>{"qzextent", "k9w3" + GetParam()}));
 }
 
+// A sanitizer build links the sanitizer's runtime into every module and adds
+// its instrumentation data; the shipped modules are checked in the plain
+// build.
+#ifdef QZMSG_SANITIZED
+#define SKIP_IF_SANITIZED() GTEST_SKIP() << "module built with sanitizers"
+#else
+#define SKIP_IF_SANITIZED()
+#endif
+
 TEST_P(ModuleImage, NeedsOnlyTheCRuntime) {
+  SKIP_IF_SANITIZED();
   for (const auto &lib : image.needed)
     EXPECT_EQ(lib, "libc.so.6") << path;
 }
@@ -78,6 +88,7 @@ TEST_P(ModuleImage, TablesAreReadOnlyAfterRelocation) {
 }
 
 TEST_P(ModuleImage, NoWritableStateButTheServicesPointer) {
+  SKIP_IF_SANITIZED();
   // Objects of the toolchain's start-up files, which every shared object has.
   const std::set<std::string> toolchain = {"completed.0", "__dso_handle",
                                            "__TMC_END__"};

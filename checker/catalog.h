@@ -1,0 +1,55 @@
+// A locale's complete message list as the checks see it: every text with
+// the file and line where it stands.
+#pragma once
+
+#include "diagnostic.h"
+#include "source_reader.h"
+
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace qzcheck {
+
+struct CatalogText {
+  int group = 0;
+  int number = 0;
+  std::string text;
+  std::string file;
+  int line = 0;
+  // True if the text stands in the locale's own sources; false for a text
+  // that the locale takes from the English catalog unchanged.
+  bool own = false;
+
+  std::string name() const; // "159/572"
+};
+
+struct Catalog {
+  std::string code; // "en", "fr", ...
+  std::map<std::int32_t, CatalogText> texts;
+
+  std::set<int> groups() const; // the groups with at least one entry
+  const CatalogText *find(std::int32_t key) const;
+};
+
+struct EnglishSources {
+  std::vector<qzc::SourceFile> files;
+  Catalog catalog;
+};
+
+// Reads catalogs/en. Refuses a key given twice.
+bool load_english(const std::string &directory, EnglishSources &out,
+                  qzc::Diagnostics &errors);
+
+// Reads a locale's overlay and merges it with English into its complete
+// list, as the build does.
+bool load_locale(const EnglishSources &english, const std::string &directory,
+                 const std::string &code, Catalog &out,
+                 qzc::Diagnostics &errors);
+
+// The locale code of a catalog directory: its last path component.
+std::string locale_code_of(const std::string &directory);
+
+} // namespace qzcheck

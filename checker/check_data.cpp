@@ -1,0 +1,215 @@
+#include "check_data.h"
+
+#include "source_reader.h"
+
+#include <filesystem>
+#include <sstream>
+
+namespace qzcheck {
+
+namespace {
+
+std::string join(const std::string &directory, const char *name) {
+  return (std::filesystem::path(directory) / name).string();
+}
+
+bool is_comment_or_blank(const std::string &line) {
+  const std::size_t pos = line.find_first_not_of(" \t");
+  return pos == std::string::npos || line[pos] == '#';
+}
+
+std::vector<std::string> words(const std::string &line) {
+  std::istringstream in(line);
+  std::vector<std::string> out;
+  std::string w;
+  while (in >> w)
+    out.push_back(w);
+  return out;
+}
+
+std::vector<std::string> fields(const std::string &line) {
+  std::vector<std::string> out;
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t tab = line.find('\t', start);
+    out.push_back(line.substr(start, tab - start));
+    if (tab == std::string::npos)
+      return out;
+    start = tab + 1;
+  }
+}
+
+void error(qzc::Diagnostics &errors, const std::string &file, int line,
+           const char *rule, std::string what) {
+  errors.push_back(qzc::Diagnostic{file, line, rule, std::move(what)});
+}
+
+void read_key_list(const std::string &path, const std::string &content,
+                   std::map<std::int32_t, DataLine> &keys,
+                   std::set<std::string> *locales, qzc::Diagnostics &errors) {
+  int line_no = 0;
+  for (const std::string &line : split_lines(content)) {
+    ++line_no;
+    if (is_comment_or_blank(line))
+      continue;
+    const std::vector<std::string> w = words(line);
+    if (locales != nullptr && w.front() == "locales") {
+      locales->insert(w.begin() + 1, w.end());
+      continue;
+    }
+    int group = 0, number = 0;
+    if (w.size() != 1 || !parse_group_number(w[0], group, number)) {
+      error(errors, path, line_no, "malformed data",
+            "expected one key written group/number");
+      continue;
+    }
+    const std::int32_t key = qzc::catalog_key(group, number);
+    if (!keys.emplace(key, DataLine{path, line_no}).second)
+      error(errors, path, line_no, "malformed data",
+            "key " + w[0] + " is listed twice");
+  }
+}
+
+void read_label_groups(const std::string &path, const std::string &content,
+                       std::set<int> &groups, qzc::Diagnostics &errors) {
+  int line_no = 0;
+  for (const std::string &line : split_lines(content)) {
+    ++line_no;
+    if (is_comment_or_blank(line))
+      continue;
+    for (const std::string &w : words(line)) {
+      int group = 0, number = 0;
+      if (!parse_group_number(w + "/0", group, number))
+        error(errors, path, line_no, "malformed data",
+              "\"" + w + "\" is not a group number");
+      else
+        groups.insert(group);
+    }
+  }
+}
+
+void read_severity(const std::string &path, const std::string &content,
+                   CheckData &out, qzc::Diagnostics &errors) {
+  int line_no = 0;
+  for (const std::string &line : split_lines(content)) {
+    ++line_no;
+    if (is_comment_or_blank(line))
+      continue;
+    const std::vector<std::string> f = fields(line);
+    if (out.severity_words.empty()) {
+      if (f.size() < 2 || f[0] != "locale") {
+        error(errors, path, line_no, "malformed data",
+              "expected the heading line \"locale\" and the severity words");
+        return;
+      }
+      out.severity_words.assign(f.begin() + 1, f.end());
+      continue;
+    }
+    if (f.size() != out.severity_words.size() + 1) {
+      error(errors, path, line_no, "malformed data",
+            "expected a locale code and one rendering per severity word");
+      continue;
+    }
+    auto &row = out.severity[f[0]];
+    for (std::size_t i = 1; i < f.size(); ++i) {
+      SeverityRendering r;
+      if (f[i] == "kept")
+        r = SeverityRendering::kept;
+      else if (f[i] == "translated")
+        r = SeverityRendering::translated;
+      else if (f[i] == "either")
+        r = SeverityRendering::either;
+      else {
+        error(errors, path, line_no, "malformed data",
+              "\"" + f[i] + "\" is none of kept, translated, either");
+        continue;
+      }
+      row[out.severity_words[i - 1]] = r;
+    }
+  }
+}
+
+void read_retired(const std::string &path, const std::string &content,
+                  CheckData &out, qzc::Diagnostics &errors) {
+  int line_no = 0;
+  for (const std::string &line : split_lines(content)) {
+    ++line_no;
+    if (is_comment_or_blank(line))
+      continue;
+    const std::size_t bar = line.find('|');
+    const std::string kind =
+        bar == std::string::npos ? line : line.substr(0, bar);
+    if (bar == std::string::npos || line.size() < bar + 2 ||
+        line.back() != '|' || (kind != "placeholder " && kind != "suffix ")) {
+      error(errors, path, line_no, "malformed data",
+            "expected \"placeholder |text|\" or \"suffix |text|\"");
+      continue;
+    }
+    const std::string text = line.substr(bar + 1, line.size() - bar - 2);
+    if (kind == "placeholder ")
+      out.placeholders.insert(text);
+    else
+      out.retired_suffixes.push_back(text);
+  }
+}
+
+} // namespace
+
+bool CheckData::is_retired(const std::string &text) const {
+  for (const std::string &suffix : retired_suffixes)
+    if (text.size() > suffix.size() &&
+        text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0)
+      return true;
+  return false;
+}
+
+std::vector<std::string> split_lines(const std::string &content) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < content.size()) {
+    std::size_t end = content.find('\n', start);
+    if (end == std::string::npos)
+      end = content.size();
+    lines.push_back(content.substr(start, end - start));
+    start = end + 1;
+  }
+  return lines;
+}
+
+bool parse_group_number(const std::string &word, int &group, int &number) {
+  const std::size_t slash = word.find('/');
+  if (slash == std::string::npos || slash == 0 || slash + 1 == word.size() ||
+      slash > 4 || word.size() - slash - 1 > 4)
+    return false;
+  for (std::size_t i = 0; i < word.size(); ++i)
+    if (i != slash && (word[i] < '0' || word[i] > '9'))
+      return false;
+  group = std::stoi(word.substr(0, slash));
+  number = std::stoi(word.substr(slash + 1));
+  return group <= qzc::max_group && number <= qzc::max_number;
+}
+
+bool load_check_data(const std::string &directory, CheckData &out,
+                     qzc::Diagnostics &errors) {
+  const std::size_t before = errors.size();
+  std::string content;
+  std::string path = join(directory, hot_key_prompts_file);
+  if (qzc::read_whole_file(path, content, errors))
+    read_key_list(path, content, out.hot_key_prompts, nullptr, errors);
+  path = join(directory, other_wording_keys_file);
+  if (qzc::read_whole_file(path, content, errors))
+    read_key_list(path, content, out.other_wording_keys,
+                  &out.other_wording_locales, errors);
+  path = join(directory, label_pair_groups_file);
+  if (qzc::read_whole_file(path, content, errors))
+    read_label_groups(path, content, out.label_pair_groups, errors);
+  path = join(directory, severity_words_file);
+  if (qzc::read_whole_file(path, content, errors))
+    read_severity(path, content, out, errors);
+  path = join(directory, retired_texts_file);
+  if (qzc::read_whole_file(path, content, errors))
+    read_retired(path, content, out, errors);
+  return errors.size() == before;
+}
+
+} // namespace qzcheck

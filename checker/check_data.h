@@ -1,0 +1,58 @@
+// The data that the checks and the report read from checker/data: which
+// keys the host uses as hot-key prompts, where some locales may hold an
+// English text of another wording, label-pair groups, severity words and
+// retired texts.
+#pragma once
+
+#include "diagnostic.h"
+
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace qzcheck {
+
+struct DataLine {
+  std::string file;
+  int line = 0;
+};
+
+enum class SeverityRendering { kept, translated, either };
+
+struct CheckData {
+  // Catalog key -> where the data names it.
+  std::map<std::int32_t, DataLine> hot_key_prompts;
+  std::map<std::int32_t, DataLine> other_wording_keys;
+  std::set<std::string> other_wording_locales;
+  std::set<int> label_pair_groups;
+  // The severity words in the order of the table, and per locale and word
+  // how the locale renders it.
+  std::vector<std::string> severity_words;
+  std::map<std::string, std::map<std::string, SeverityRendering>> severity;
+  std::set<std::string> placeholders;
+  std::vector<std::string> retired_suffixes;
+
+  bool is_retired(const std::string &text) const;
+};
+
+// File names inside the data directory.
+inline constexpr const char *hot_key_prompts_file = "hot-key-prompts.txt";
+inline constexpr const char *other_wording_keys_file = "other-wording-keys.txt";
+inline constexpr const char *label_pair_groups_file = "label-pair-groups.txt";
+inline constexpr const char *severity_words_file = "severity-words.tsv";
+inline constexpr const char *retired_texts_file = "retired-texts.txt";
+inline constexpr const char *expected_figures_file = "expected-figures.tsv";
+
+// Reads the data files of a directory. Reports malformed lines as errors.
+bool load_check_data(const std::string &directory, CheckData &out,
+                     qzc::Diagnostics &errors);
+
+// Splits content into lines without their LF; the last line may lack it.
+std::vector<std::string> split_lines(const std::string &content);
+
+// Parses "group/number". False if the word is not one.
+bool parse_group_number(const std::string &word, int &group, int &number);
+
+} // namespace qzcheck

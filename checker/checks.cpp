@@ -1,0 +1,88 @@
+#include "checks.h"
+
+#include "pair_checks.h"
+#include "text_checks.h"
+#include "typography.h"
+
+#include <algorithm>
+
+namespace qzcheck {
+
+std::size_t CatalogCheck::count(Severity severity) const {
+  return static_cast<std::size_t>(
+      std::count_if(findings.begin(), findings.end(),
+                    [&](const Finding &f) { return f.severity == severity; }));
+}
+
+bool is_differing(const CatalogText &text, const CatalogText *english) {
+  return english != nullptr && !text.text.empty() && !english->text.empty() &&
+         text.text != english->text;
+}
+
+CatalogCheck check_catalog(const Catalog &catalog, const Catalog *english,
+                           const CheckData &data) {
+  CatalogCheck result;
+  for (const auto &[key, t] : catalog.texts) {
+    const std::vector<Segment> segments = read_text(t.text);
+    if (!t.own) {
+      // An English text that the locale holds unchanged: it goes into this
+      // locale's module, so a broken one stops this locale too.
+      check_text("en", t, segments, result.findings);
+      continue;
+    }
+    check_text(catalog.code, t, segments, result.findings);
+    const CatalogText *e = english ? english->find(key) : nullptr;
+    if (e != nullptr && e->text == t.text)
+      continue;
+    if (!is_differing(t, e)) {
+      const std::string problem = check_own_numbering(segments);
+      if (!problem.empty())
+        add_finding(result.findings, Severity::error, t, "argument numbers",
+                    problem);
+      if (english != nullptr && !t.text.empty())
+        check_typography(catalog.code, nullptr, nullptr, t, segments, data,
+                         result.findings);
+      continue;
+    }
+    const std::vector<Segment> english_segments = read_text(e->text);
+    result.pairs.emplace(key, check_pair(catalog.code, *e, english_segments, t,
+                                         segments, data, result.findings));
+    check_typography(catalog.code, e, &english_segments, t, segments, data,
+                     result.findings);
+  }
+  std::stable_sort(result.findings.begin(), result.findings.end(),
+                   [](const Finding &a, const Finding &b) {
+                     if (a.diagnostic.file != b.diagnostic.file)
+                       return a.diagnostic.file < b.diagnostic.file;
+                     return a.diagnostic.line < b.diagnostic.line;
+                   });
+  return result;
+}
+
+Findings check_data_keys(const Catalog &english, const CheckData &data) {
+  Findings out;
+  auto error = [&](const DataLine &where, const char *rule,
+                   const std::string &what) {
+    out.push_back(Finding{Severity::error,
+                          qzc::Diagnostic{where.file, where.line, rule, what}});
+  };
+  for (const auto &[key, where] : data.hot_key_prompts) {
+    const CatalogText *e = english.find(key);
+    const std::string name =
+        std::to_string(key >> 13) + "/" + std::to_string(key & 0x1FFF);
+    if (e == nullptr)
+      error(where, "hot-key prompt data", name + " is not an English message");
+    else if (e->text.empty() || (e->text[0] != '&' && e->text[0] != '/'))
+      error(where, "hot-key prompt data",
+            name + " does not begin with the marker \"&\" or \"/\"");
+  }
+  for (const auto &[key, where] : data.other_wording_keys) {
+    if (english.find(key) == nullptr)
+      error(where, "other wording data",
+            std::to_string(key >> 13) + "/" + std::to_string(key & 0x1FFF) +
+                " is not an English message");
+  }
+  return out;
+}
+
+} // namespace qzcheck

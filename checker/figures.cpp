@@ -1,0 +1,244 @@
+#include "figures.h"
+
+#include "pair_checks.h"
+#include "text_checks.h"
+#include "text_reader.h"
+
+#include <cstdio>
+#include <set>
+
+namespace qzcheck {
+
+namespace {
+
+class Sink {
+public:
+  Sink(FigureList &out, std::string table, std::string row)
+      : out_(out), table_(std::move(table)), row_(std::move(row)) {}
+  void add(const std::string &figure, std::size_t value) {
+    add(figure, std::to_string(value));
+  }
+  void add(const std::string &figure, const std::string &value) {
+    out_.push_back(Figure{table_, row_, figure, value});
+  }
+
+private:
+  FigureList &out_;
+  std::string table_;
+  std::string row_;
+};
+
+std::string conversion_name(char c) {
+  switch (c) {
+  case '%':
+    return "percent";
+  case '\'':
+    return "apostrophe";
+  case '"':
+    return "double_quote";
+  default:
+    return std::string(1, c);
+  }
+}
+
+// The 26 conversion characters, most frequent in English first.
+constexpr const char *conversions = "sgid%fmktavbnhcuw'ZyNeq\"Fl";
+
+} // namespace
+
+void add_group_states(const Catalog &catalog, const Catalog &english,
+                      GroupMap &map) {
+  for (const auto &[key, t] : catalog.texts) {
+    GroupState &g = map[t.group][catalog.code];
+    ++g.entries;
+    const CatalogText *e = english.find(key);
+    if (e == nullptr || e->text.empty() || t.text.empty())
+      continue;
+    ++g.shared;
+    g.differing += t.text != e->text;
+  }
+}
+
+FigureList locale_figures(const Catalog &catalog, const Catalog &english,
+                          const CatalogCheck &check) {
+  FigureList out;
+  const bool is_english = &catalog == &english;
+  std::size_t empty = 0, identical = 0, differing = 0, not_in_english = 0,
+              high = 0, bytes = 0;
+  std::set<std::string> distinct;
+  for (const auto &[key, t] : catalog.texts) {
+    const CatalogText *e = english.find(key);
+    empty += t.text.empty();
+    identical += !t.text.empty() && e != nullptr && e->text == t.text;
+    differing += is_differing(t, e);
+    not_in_english += e == nullptr;
+    high += t.number >= 2048;
+    if (distinct.insert(t.text).second)
+      bytes += t.text.size() + 1;
+  }
+  const std::set<int> groups = catalog.groups();
+  std::size_t not_held = 0;
+  for (const auto &[key, e] : english.texts)
+    not_held += groups.count(e.group) && catalog.find(key) == nullptr;
+
+  Sink locales(out, "locales", catalog.code);
+  locales.add("entries", catalog.texts.size());
+  locales.add("carried_groups", groups.size());
+  locales.add("group_limit", groups.empty()
+                                 ? std::size_t{0}
+                                 : static_cast<std::size_t>(*groups.rbegin()));
+  locales.add("empty_texts", empty);
+  locales.add("identical", identical);
+  locales.add("differing", differing);
+  locales.add("keys_not_in_english", not_in_english);
+  locales.add("english_keys_not_held", not_held);
+
+  Sink sizes(out, "sizes", catalog.code);
+  sizes.add("distinct_texts", distinct.size());
+  sizes.add("entries_2048_up", high);
+  sizes.add("text_bytes", bytes);
+  if (is_english)
+    return out;
+
+  GroupMap map;
+  add_group_states(catalog, english, map);
+  std::size_t wholly_english = 0, under_50 = 0, to_90 = 0, from_90 = 0,
+              wholly_translated = 0;
+  for (const auto &[group, by_code] : map) {
+    const GroupState &g = by_code.at(catalog.code);
+    if (g.differing == 0) {
+      ++wholly_english;
+    } else if (g.differing * 2 < g.shared) {
+      ++under_50;
+    } else if (g.differing * 10 < g.shared * 9) {
+      ++to_90;
+    } else {
+      ++from_90;
+      wholly_translated += g.differing == g.shared;
+    }
+  }
+  Sink state(out, "translation_state", catalog.code);
+  state.add("wholly_english", wholly_english);
+  state.add("under_50", under_50);
+  state.add("from_50_to_90", to_90);
+  state.add("from_90", from_90);
+  state.add("wholly_translated", wholly_translated);
+  char share[32] = "-";
+  if (identical + differing > 0)
+    std::snprintf(share, sizeof share, "%.1f",
+                  100.0 * static_cast<double>(differing) /
+                      static_cast<double>(identical + differing));
+  state.add("differing_share", share);
+
+  std::size_t with_directives = 0, same = 0, other_order = 0;
+  std::set<int> adaptations;
+  for (const auto &[key, comparison] : check.pairs) {
+    const auto has_directive = [](const std::string &text) {
+      for (const Segment &s : read_text(text))
+        if (s.type == SegmentType::directive)
+          return true;
+      return false;
+    };
+    if (!has_directive(english.texts.at(key).text) &&
+        !has_directive(catalog.texts.at(key).text))
+      continue;
+    ++with_directives;
+    same += comparison.same;
+    other_order += comparison.numbered_other_order;
+    if (!comparison.same)
+      adaptations.insert(comparison.adaptations.begin(),
+                         comparison.adaptations.end());
+  }
+  std::string list;
+  for (int a : adaptations)
+    list += (list.empty() ? "" : ",") + std::to_string(a);
+  Sink consistency(out, "consistency", catalog.code);
+  consistency.add("with_directives", with_directives);
+  consistency.add("same_sequence", same);
+  consistency.add("adapted", with_directives - same);
+  consistency.add("adaptations", list.empty() ? "-" : list);
+  consistency.add("numbered_other_order", other_order);
+  return out;
+}
+
+FigureList english_text_figures(const Catalog &english, const CheckData &data) {
+  std::map<char, std::size_t> by_conversion;
+  std::size_t directives = 0, with_directives = 0, strays = 0, comments = 0,
+              with_m = 0, leading = 0, trailing = 0, blank = 0,
+              with_references = 0, references = 0, placeholders = 0,
+              retired = 0;
+  std::map<char, std::size_t> headings;
+  std::map<std::string, std::pair<std::size_t, std::set<int>>> uses;
+  for (const auto &[key, t] : english.texts) {
+    const std::vector<Segment> segments = read_text(t.text);
+    std::size_t here = 0;
+    bool m = false;
+    for (const Segment &s : segments) {
+      if (s.type == SegmentType::stray_percent)
+        ++strays;
+      if (s.type != SegmentType::directive)
+        continue;
+      ++here;
+      ++by_conversion[s.directive.conversion];
+      comments += s.directive.has_comment;
+      m = m || s.directive.conversion == 'm';
+    }
+    directives += here;
+    with_directives += here > 0;
+    with_m += m;
+    if (use_of(t, data) == TextUse::split_heading)
+      ++headings[t.text[0]];
+    const bool spaces_only =
+        !t.text.empty() && t.text.find_first_not_of(' ') == std::string::npos;
+    blank += spaces_only;
+    leading += !t.text.empty() && t.text.front() == ' ';
+    trailing += !t.text.empty() && t.text.back() == ' ';
+    const std::size_t refs = character_references(segments).size();
+    references += refs;
+    with_references += refs > 0;
+    placeholders += data.placeholders.count(t.text);
+    retired += data.is_retired(t.text);
+    auto &use = uses[t.text];
+    ++use.first;
+    use.second.insert(t.group);
+  }
+  std::size_t repeated = 0, repeated_keys = 0, several_groups = 0;
+  for (const auto &[text, use] : uses) {
+    if (use.first > 1) {
+      ++repeated;
+      repeated_keys += use.first;
+    }
+    several_groups += use.second.size() > 1;
+  }
+
+  FigureList out;
+  Sink s(out, "english_texts", "en");
+  s.add("directives", directives);
+  s.add("texts_with_directives", with_directives);
+  for (const char *c = conversions; *c; ++c)
+    s.add("directives_" + conversion_name(*c), by_conversion[*c]);
+  std::size_t unknown = directives;
+  for (const char *c = conversions; *c; ++c)
+    unknown -= by_conversion[*c];
+  if (unknown > 0)
+    s.add("directives_other", unknown);
+  s.add("stray_percents", strays);
+  s.add("directive_comments", comments);
+  s.add("split_headings_semicolon", headings[';']);
+  s.add("split_headings_slash", headings['/']);
+  s.add("split_headings_hash", headings['#']);
+  s.add("texts_with_m", with_m);
+  s.add("texts_beginning_with_spaces", leading);
+  s.add("texts_ending_with_spaces", trailing);
+  s.add("blank_texts", blank);
+  s.add("texts_with_references", with_references);
+  s.add("character_references", references);
+  s.add("placeholder_texts", placeholders);
+  s.add("retired_labels", retired);
+  s.add("texts_at_several_keys", repeated);
+  s.add("keys_of_repeated_texts", repeated_keys);
+  s.add("texts_in_several_groups", several_groups);
+  return out;
+}
+
+} // namespace qzcheck

@@ -1,0 +1,46 @@
+// The figures of the catalogs, computed from the sources.
+#pragma once
+
+#include "catalog.h"
+#include "check_data.h"
+#include "checks.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace qzcheck {
+
+struct Figure {
+  std::string table;  // "locales", "sizes", "translation_state", ...
+  std::string row;    // a locale code
+  std::string figure; // "entries", ...
+  std::string value;  // as printed: "28044", "28.5", "5,6"
+};
+
+using FigureList = std::vector<Figure>;
+
+// The coverage and size figures of any catalog, and for a locale other than
+// English its translation state and consistency with English. check is the
+// locale's check (for the comparisons of its differing texts).
+FigureList locale_figures(const Catalog &catalog, const Catalog &english,
+                          const CatalogCheck &check);
+
+// The figures of the English texts: directives, headings, leaders,
+// placeholders, repetition.
+FigureList english_text_figures(const Catalog &english, const CheckData &data);
+
+// One cell of the groups-by-locales map.
+struct GroupState {
+  int entries = 0;
+  int shared = 0;    // keys with a non-empty text here and in English
+  int differing = 0; // of those, the texts other than English
+};
+
+// Per group and locale code, for the groups that the locale carries.
+using GroupMap = std::map<int, std::map<std::string, GroupState>>;
+
+void add_group_states(const Catalog &catalog, const Catalog &english,
+                      GroupMap &map);
+
+} // namespace qzcheck

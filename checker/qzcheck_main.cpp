@@ -1,0 +1,244 @@
+// qzcheck: checks a locale's catalog sources before they are compiled, and
+// reports the figures of all catalogs.
+//
+//   qzcheck check --reference catalogs/en [--locale catalogs/fr]
+//                 [--data DIR] [--warnings FILE] [--stamp FILE]
+//   qzcheck report --catalogs catalogs [--data DIR] [--tsv FILE]
+//                  [--html FILE]
+#include "atomic_file.h"
+#include "catalog.h"
+#include "check_data.h"
+#include "checks.h"
+#include "figures.h"
+#include "report.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#ifndef QZCHECK_DATA_DIR
+#define QZCHECK_DATA_DIR "checker/data"
+#endif
+
+namespace {
+
+int usage() {
+  std::fputs(
+      "usage: qzcheck check --reference DIR [--locale DIR] [--data DIR]\n"
+      "                     [--warnings FILE] [--stamp FILE]\n"
+      "       qzcheck report --catalogs DIR [--data DIR] [--tsv FILE]\n"
+      "                      [--html FILE]\n"
+      "\n"
+      "check reads the English catalog (--reference) and, with --locale, a\n"
+      "locale's sources, prints every error as file:line: error: rule: what\n"
+      "and exits 1 if there is one. Warnings go to --warnings FILE, with one\n"
+      "summary line per rule, or else to standard error. --stamp FILE is\n"
+      "written only when no error was found.\n"
+      "\n"
+      "report prints the figures of every catalog under --catalogs beside\n"
+      "the documented figures, and writes them as TSV and an HTML page.\n",
+      stderr);
+  return 2;
+}
+
+using Options = std::map<std::string, std::string>;
+
+bool parse_options(int argc, char **argv, const std::vector<std::string> &known,
+                   Options &out) {
+  for (int i = 2; i < argc; i += 2) {
+    const std::string name = argv[i];
+    if (std::find(known.begin(), known.end(), name) == known.end() ||
+        i + 1 >= argc)
+      return false;
+    out[name] = argv[i + 1];
+  }
+  return true;
+}
+
+void print_errors(const qzc::Diagnostics &errors) {
+  for (const qzc::Diagnostic &d : errors)
+    std::fprintf(stderr, "%s\n", d.format().c_str());
+}
+
+bool write_output(const std::string &path, const std::string &content) {
+  std::string error;
+  if (qzc::write_file_atomically(path, content, error))
+    return true;
+  std::fprintf(stderr, "qzcheck: %s\n", error.c_str());
+  return false;
+}
+
+std::string data_dir(const Options &o) {
+  const auto it = o.find("--data");
+  return it == o.end() ? std::string(QZCHECK_DATA_DIR) : it->second;
+}
+
+int check(const Options &o) {
+  if (!o.count("--reference"))
+    return usage();
+  const auto stamp = o.find("--stamp");
+  const auto warnings_file = o.find("--warnings");
+  if (stamp != o.end())
+    qzc::remove_output(stamp->second);
+
+  qzc::Diagnostics errors;
+  qzcheck::CheckData data;
+  qzcheck::EnglishSources english;
+  bool ok = qzcheck::load_check_data(data_dir(o), data, errors);
+  ok = qzcheck::load_english(o.at("--reference"), english, errors) && ok;
+  qzcheck::Catalog locale;
+  const bool is_english = !o.count("--locale");
+  if (!is_english)
+    ok = qzcheck::load_locale(english, o.at("--locale"),
+                              qzcheck::locale_code_of(o.at("--locale")), locale,
+                              errors) &&
+         ok;
+  if (!ok) {
+    print_errors(errors);
+    return 1;
+  }
+  const qzcheck::Catalog &catalog = is_english ? english.catalog : locale;
+  qzcheck::Findings findings = qzcheck::check_data_keys(english.catalog, data);
+  qzcheck::CatalogCheck result = qzcheck::check_catalog(
+      catalog, is_english ? nullptr : &english.catalog, data);
+  findings.insert(findings.end(), result.findings.begin(),
+                  result.findings.end());
+
+  std::size_t error_count = 0;
+  std::string warning_list;
+  std::map<std::string, std::size_t> per_rule;
+  for (const qzcheck::Finding &f : findings) {
+    if (f.severity == qzcheck::Severity::error) {
+      ++error_count;
+      std::fprintf(stderr, "%s\n", f.format().c_str());
+    } else {
+      warning_list += f.format() + "\n";
+      ++per_rule[f.diagnostic.rule];
+    }
+  }
+  if (warnings_file != o.end()) {
+    if (!write_output(warnings_file->second, warning_list))
+      return 1;
+    for (const auto &[rule, n] : per_rule)
+      std::printf("qzcheck: %s: warning: %s: %zu text%s (listed in %s)\n",
+                  catalog.code.c_str(), rule.c_str(), n, n == 1 ? "" : "s",
+                  warnings_file->second.c_str());
+  } else {
+    std::fputs(warning_list.c_str(), stderr);
+  }
+  if (error_count > 0) {
+    std::fprintf(stderr, "qzcheck: %s: %zu error%s; the catalog is refused\n",
+                 catalog.code.c_str(), error_count,
+                 error_count == 1 ? "" : "s");
+    return 1;
+  }
+  if (stamp != o.end() &&
+      !write_output(stamp->second, "checked " + catalog.code + "\n"))
+    return 1;
+  return 0;
+}
+
+int report(const Options &o) {
+  if (!o.count("--catalogs"))
+    return usage();
+  const std::filesystem::path root = o.at("--catalogs");
+  qzc::Diagnostics errors;
+  qzcheck::CheckData data;
+  qzcheck::ExpectedFigures expected;
+  qzcheck::EnglishSources english;
+  bool ok = qzcheck::load_check_data(data_dir(o), data, errors);
+  ok = qzcheck::load_expected_figures(
+           (std::filesystem::path(data_dir(o)) / qzcheck::expected_figures_file)
+               .string(),
+           expected, errors) &&
+       ok;
+  ok = qzcheck::load_english((root / "en").string(), english, errors) && ok;
+  if (!ok) {
+    print_errors(errors);
+    return 1;
+  }
+
+  // The locales in the order of the documented figures, then any others.
+  std::vector<std::string> codes;
+  std::error_code ec;
+  for (const auto &item : std::filesystem::directory_iterator(root, ec))
+    if (item.is_directory() &&
+        std::filesystem::exists(item.path() / "carried-groups.txt"))
+      codes.push_back(item.path().filename().string());
+  std::sort(codes.begin(), codes.end(), [&](const auto &a, const auto &b) {
+    const auto rank = [&](const std::string &c) {
+      return std::find(expected.row_order.begin(), expected.row_order.end(),
+                       c) -
+             expected.row_order.begin();
+    };
+    return rank(a) != rank(b) ? rank(a) < rank(b) : a < b;
+  });
+
+  qzcheck::FigureList figures;
+  qzcheck::GroupMap groups;
+  std::vector<std::string> shown{"en"};
+  std::size_t check_errors = 0;
+  const qzcheck::CatalogCheck english_check =
+      qzcheck::check_catalog(english.catalog, nullptr, data);
+  check_errors += english_check.count(qzcheck::Severity::error);
+  figures =
+      qzcheck::locale_figures(english.catalog, english.catalog, english_check);
+  qzcheck::add_group_states(english.catalog, english.catalog, groups);
+  for (const std::string &code : codes) {
+    qzcheck::Catalog locale;
+    if (!qzcheck::load_locale(english, (root / code).string(), code, locale,
+                              errors)) {
+      ok = false;
+      continue;
+    }
+    const qzcheck::CatalogCheck c =
+        qzcheck::check_catalog(locale, &english.catalog, data);
+    check_errors += c.count(qzcheck::Severity::error);
+    const qzcheck::FigureList f =
+        qzcheck::locale_figures(locale, english.catalog, c);
+    figures.insert(figures.end(), f.begin(), f.end());
+    qzcheck::add_group_states(locale, english.catalog, groups);
+    shown.push_back(code);
+  }
+  const qzcheck::FigureList text_figures =
+      qzcheck::english_text_figures(english.catalog, data);
+  figures.insert(figures.end(), text_figures.begin(), text_figures.end());
+
+  const std::vector<qzcheck::ReportRow> rows =
+      qzcheck::join_figures(figures, expected);
+  std::fputs(qzcheck::render_text(rows).c_str(), stdout);
+  if (check_errors > 0)
+    std::printf("The catalogs hold %zu errors; run qzcheck check on each "
+                "locale to list them.\n",
+                check_errors);
+  if (o.count("--tsv") &&
+      !write_output(o.at("--tsv"), qzcheck::render_tsv(rows)))
+    ok = false;
+  if (o.count("--html") &&
+      !write_output(o.at("--html"), qzcheck::render_html(rows, groups, shown)))
+    ok = false;
+  print_errors(errors);
+  return ok ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+  if (argc < 2)
+    return usage();
+  const std::string command = argv[1];
+  Options options;
+  if (command == "check" && parse_options(argc, argv,
+                                          {"--reference", "--locale", "--data",
+                                           "--warnings", "--stamp"},
+                                          options))
+    return check(options);
+  if (command == "report" &&
+      parse_options(argc, argv, {"--catalogs", "--data", "--tsv", "--html"},
+                    options))
+    return report(options);
+  return usage();
+}

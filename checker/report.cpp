@@ -1,0 +1,449 @@
+#include "report.h"
+
+#include "check_data.h"
+#include "source_reader.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <set>
+
+namespace qzcheck {
+
+namespace {
+
+struct FigureDef {
+  const char *id;
+  const char *heading; // short, for the columns of the text report
+  const char *label;
+};
+
+struct TableDef {
+  const char *id;
+  const char *title;
+  std::vector<FigureDef> figures;
+  bool one_row; // printed as a list of figures rather than a grid
+};
+
+const std::vector<TableDef> &tables() {
+  static const std::vector<TableDef> defs = {
+      {"locales",
+       "Locales and coverage",
+       {{"entries", "entries", "Entries"},
+        {"carried_groups", "groups", "Carried groups"},
+        {"group_limit", "limit", "Group limit"},
+        {"empty_texts", "empty", "Empty texts"},
+        {"identical", "identical", "Identical texts"},
+        {"differing", "differing", "Differing texts"},
+        {"keys_not_in_english", "not in en", "Keys not in English"},
+        {"english_keys_not_held", "en not held", "English keys not held"}},
+       false},
+      {"sizes",
+       "Compiled tables",
+       {{"distinct_texts", "distinct", "Distinct texts"},
+        {"entries_2048_up", ">=2048",
+         "Entries with message number 2048 or "
+         "above"},
+        {"text_bytes", "bytes", "Text storage, bytes with NULs"}},
+       false},
+      {"translation_state",
+       "Translation state",
+       {{"wholly_english", "wholly en", "Wholly English groups"},
+        {"under_50", "<50%", "Groups under 50 % differing"},
+        {"from_50_to_90", "50-90%", "Groups 50 % to under 90 % differing"},
+        {"from_90", ">=90%", "Groups 90 % or more differing"},
+        {"wholly_translated", "wholly tr", "of which wholly translated"},
+        {"differing_share", "share %", "Differing, whole locale, %"}},
+       false},
+      {"consistency",
+       "Consistency with English",
+       {{"with_directives", "with dir", "Differing texts with directives"},
+        {"same_sequence", "same", "Same directive sequence"},
+        {"adapted", "adapted", "Adapted"},
+        {"adaptations", "adaptations", "Layout adaptations used"},
+        {"numbered_other_order", "renumbered",
+         "Numbered texts in another order"}},
+       false},
+      {"english_texts",
+       "English texts",
+       {{"directives", "", "Directives"},
+        {"texts_with_directives", "", "Texts with directives"},
+        {"directives_s", "", "Directives %s"},
+        {"directives_g", "", "Directives %g"},
+        {"directives_i", "", "Directives %i"},
+        {"directives_d", "", "Directives %d"},
+        {"directives_percent", "", "Directives %%"},
+        {"directives_f", "", "Directives %f"},
+        {"directives_m", "", "Directives %m"},
+        {"directives_k", "", "Directives %k"},
+        {"directives_t", "", "Directives %t"},
+        {"directives_a", "", "Directives %a"},
+        {"directives_v", "", "Directives %v"},
+        {"directives_b", "", "Directives %b"},
+        {"directives_n", "", "Directives %n"},
+        {"directives_h", "", "Directives %h"},
+        {"directives_c", "", "Directives %c"},
+        {"directives_u", "", "Directives %u"},
+        {"directives_w", "", "Directives %w"},
+        {"directives_apostrophe", "", "Directives %'"},
+        {"directives_Z", "", "Directives %Z"},
+        {"directives_y", "", "Directives %y"},
+        {"directives_N", "", "Directives %N"},
+        {"directives_e", "", "Directives %e"},
+        {"directives_q", "", "Directives %q"},
+        {"directives_double_quote", "", "Directives %\""},
+        {"directives_F", "", "Directives %F"},
+        {"directives_l", "", "Directives %l"},
+        {"directives_other", "", "Directives with another conversion"},
+        {"stray_percents", "", "Stray percent signs"},
+        {"directive_comments", "", "Directive comments"},
+        {"split_headings_semicolon", "", "Split headings with \";\""},
+        {"split_headings_slash", "", "Split headings with \"/\""},
+        {"split_headings_hash", "", "Split headings with \"#\""},
+        {"texts_with_m", "", "Texts with \"%m\""},
+        {"texts_beginning_with_spaces", "", "Texts beginning with spaces"},
+        {"texts_ending_with_spaces", "", "Texts ending with spaces"},
+        {"blank_texts", "", "Texts of spaces only"},
+        {"texts_with_references", "", "Texts with character references"},
+        {"character_references", "", "Character references"},
+        {"placeholder_texts", "", "Placeholder texts"},
+        {"retired_labels", "", "Retired labels"},
+        {"texts_at_several_keys", "", "Texts at more than one key"},
+        {"keys_of_repeated_texts", "", "Keys of those texts"},
+        {"texts_in_several_groups", "", "Texts in more than one group"}},
+       true},
+  };
+  return defs;
+}
+
+const FigureDef *find_figure(const TableDef &table, const std::string &id) {
+  for (const FigureDef &f : table.figures)
+    if (id == f.id)
+      return &f;
+  return nullptr;
+}
+
+std::string pad(const std::string &s, std::size_t width, bool right) {
+  // Widths count bytes; the report's cells are ASCII.
+  if (s.size() >= width)
+    return s;
+  return right ? std::string(width - s.size(), ' ') + s
+               : s + std::string(width - s.size(), ' ');
+}
+
+std::string cell(const ReportRow &r) {
+  std::string out = (r.computed.empty() ? "-" : r.computed) + "/" +
+                    (r.expected.empty() ? "-" : r.expected);
+  return out + (r.differs() ? "*" : " ");
+}
+
+std::string html_escape(const std::string &s) {
+  std::string out;
+  for (char c : s) {
+    switch (c) {
+    case '<':
+      out += "&lt;";
+      break;
+    case '>':
+      out += "&gt;";
+      break;
+    case '&':
+      out += "&amp;";
+      break;
+    case '"':
+      out += "&quot;";
+      break;
+    default:
+      out += c;
+    }
+  }
+  return out;
+}
+
+// Rows of one table, grouped by locale in the order in which they come.
+std::vector<std::pair<std::string, std::vector<const ReportRow *>>>
+by_locale(const std::vector<ReportRow> &rows, const std::string &table) {
+  std::vector<std::pair<std::string, std::vector<const ReportRow *>>> out;
+  for (const ReportRow &r : rows) {
+    if (r.table != table)
+      continue;
+    auto it = std::find_if(out.begin(), out.end(),
+                           [&](const auto &p) { return p.first == r.row; });
+    if (it == out.end()) {
+      out.emplace_back(r.row, std::vector<const ReportRow *>{});
+      it = out.end() - 1;
+    }
+    it->second.push_back(&r);
+  }
+  return out;
+}
+
+} // namespace
+
+bool load_expected_figures(const std::string &path, ExpectedFigures &out,
+                           qzc::Diagnostics &errors) {
+  std::string content;
+  if (!qzc::read_whole_file(path, content, errors))
+    return false;
+  bool ok = true;
+  bool heading = true;
+  int line_no = 0;
+  for (const std::string &line : split_lines(content)) {
+    ++line_no;
+    if (line.empty() || line[0] == '#')
+      continue;
+    std::vector<std::string> f;
+    std::size_t start = 0;
+    for (std::size_t tab; (tab = line.find('\t', start)) != std::string::npos;
+         start = tab + 1)
+      f.push_back(line.substr(start, tab - start));
+    f.push_back(line.substr(start));
+    if (heading) {
+      heading = false;
+      if (f.size() == 4 && f[0] == "table")
+        continue;
+    }
+    const TableDef *table = nullptr;
+    for (const TableDef &t : tables())
+      if (f.size() == 4 && f[0] == t.id)
+        table = &t;
+    if (f.size() != 4 || f[3].empty()) {
+      errors.push_back(qzc::Diagnostic{
+          path, line_no, "malformed data",
+          "expected table, row, figure and value, separated by tabs"});
+      ok = false;
+    } else if (table == nullptr || find_figure(*table, f[2]) == nullptr) {
+      errors.push_back(qzc::Diagnostic{path, line_no, "unknown figure",
+                                       "the report computes no figure \"" +
+                                           f[2] + "\" in table \"" + f[0] +
+                                           "\""});
+      ok = false;
+    } else if (!out.values.emplace(FigureKey{f[0], f[1], f[2]}, f[3]).second) {
+      errors.push_back(qzc::Diagnostic{path, line_no, "malformed data",
+                                       "figure given twice"});
+      ok = false;
+    } else if (std::find(out.row_order.begin(), out.row_order.end(), f[1]) ==
+               out.row_order.end()) {
+      out.row_order.push_back(f[1]);
+    }
+  }
+  return ok;
+}
+
+std::vector<ReportRow> join_figures(const FigureList &computed,
+                                    const ExpectedFigures &expected) {
+  std::map<FigureKey, std::string> values;
+  std::set<std::string> rows;
+  for (const Figure &f : computed) {
+    values[FigureKey{f.table, f.row, f.figure}] = f.value;
+    rows.insert(f.row);
+  }
+  for (const auto &[key, value] : expected.values)
+    rows.insert(std::get<1>(key));
+  std::vector<std::string> order = expected.row_order;
+  for (const std::string &r : rows)
+    if (std::find(order.begin(), order.end(), r) == order.end())
+      order.push_back(r);
+
+  std::vector<ReportRow> out;
+  for (const TableDef &table : tables()) {
+    for (const std::string &row : order) {
+      for (const FigureDef &fig : table.figures) {
+        const FigureKey key{table.id, row, fig.id};
+        const auto c = values.find(key);
+        const auto e = expected.values.find(key);
+        if (c == values.end() && e == expected.values.end())
+          continue;
+        out.push_back(ReportRow{table.id, row, fig.id, fig.label,
+                                c == values.end() ? "" : c->second,
+                                e == expected.values.end() ? "" : e->second});
+      }
+    }
+  }
+  return out;
+}
+
+std::string render_text(const std::vector<ReportRow> &rows) {
+  std::string out =
+      "Each figure: from the sources / as documented; \"*\" marks a "
+      "difference.\n";
+  std::size_t differing = 0;
+  for (const ReportRow &r : rows)
+    differing += r.differs();
+  for (const TableDef &table : tables()) {
+    const auto locales = by_locale(rows, table.id);
+    if (locales.empty())
+      continue;
+    out += "\n";
+    out += table.title;
+    out += "\n";
+    if (table.one_row) {
+      for (const auto &[code, cells] : locales)
+        for (const ReportRow *r : cells)
+          out += "  " + pad(r->label, 38, false) + " " +
+                 pad(r->computed.empty() ? "-" : r->computed, 8, true) + " / " +
+                 pad(r->expected.empty() ? "-" : r->expected, 8, true) +
+                 (r->differs() ? " *" : "") + "\n";
+      continue;
+    }
+    // One column per figure, as wide as its widest cell.
+    std::vector<std::size_t> width(table.figures.size());
+    for (std::size_t i = 0; i < table.figures.size(); ++i)
+      width[i] = std::string(table.figures[i].heading).size();
+    for (const auto &[code, cells] : locales)
+      for (const ReportRow *r : cells)
+        for (std::size_t i = 0; i < table.figures.size(); ++i)
+          if (r->figure == table.figures[i].id)
+            width[i] = std::max(width[i], cell(*r).size());
+    out += "  code";
+    for (std::size_t i = 0; i < table.figures.size(); ++i)
+      out += "  " + pad(table.figures[i].heading, width[i], true);
+    out += "\n";
+    for (const auto &[code, cells] : locales) {
+      out += "  " + pad(code, 4, false);
+      for (std::size_t i = 0; i < table.figures.size(); ++i) {
+        std::string c;
+        for (const ReportRow *r : cells)
+          if (r->figure == table.figures[i].id)
+            c = cell(*r);
+        out += "  " + pad(c, width[i], true);
+      }
+      out += "\n";
+    }
+  }
+  out += "\n" + std::to_string(differing) + " of " +
+         std::to_string(rows.size()) +
+         " figures differ from the documented ones.\n";
+  return out;
+}
+
+std::string render_tsv(const std::vector<ReportRow> &rows) {
+  std::string out = "table\trow\tfigure\tlabel\tsources\tdocumented\tdiffers\n";
+  for (const ReportRow &r : rows)
+    out += r.table + "\t" + r.row + "\t" + r.figure + "\t" + r.label + "\t" +
+           r.computed + "\t" + r.expected + "\t" +
+           (r.differs() ? "yes" : "no") + "\n";
+  return out;
+}
+
+std::string render_html(const std::vector<ReportRow> &rows,
+                        const GroupMap &groups,
+                        const std::vector<std::string> &codes) {
+  std::string out =
+      "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
+      "<title>QZMsg catalog figures</title>\n<style>\n"
+      "body{font-family:sans-serif;margin:1.5em}\n"
+      "table{border-collapse:collapse;margin-bottom:1.5em}\n"
+      "th,td{border:1px solid #bbb;padding:2px 6px;font-size:13px}\n"
+      "td.n{text-align:right;white-space:nowrap}\n"
+      "td.diff{background:#fde2e1}\n"
+      "span.doc{color:#777}\n"
+      ".map td{width:3.2em;text-align:center;font-size:11px}\n"
+      ".none{background:#f4f4f4;color:#bbb}\n"
+      ".en{background:#ffffff}\n"
+      ".low{background:#d6e6f5}\n"
+      ".mid{background:#8fbbe0}\n"
+      ".high{background:#3d85c6;color:#fff}\n"
+      ".full{background:#1c4f80;color:#fff}\n"
+      ".ref{background:#e8e8d0}\n"
+      "</style>\n</head>\n<body>\n<h1>QZMsg catalog figures</h1>\n"
+      "<p>Each cell gives the figure computed from the catalog sources and, "
+      "in grey, the documented figure; cells where they differ are red.</p>\n";
+  for (const TableDef &table : tables()) {
+    const auto locales = by_locale(rows, table.id);
+    if (locales.empty())
+      continue;
+    if (table.one_row) {
+      out += "<h2>" + html_escape(table.title) +
+             "</h2>\n<table>\n<tr><th>figure</th><th>sources</th>"
+             "<th>documented</th></tr>\n";
+      for (const auto &[code, cells] : locales)
+        for (const ReportRow *r : cells)
+          out += "<tr><td>" + html_escape(r->label) + "</td><td class=\"n" +
+                 (r->differs() ? " diff" : "") + "\">" +
+                 html_escape(r->computed.empty() ? "-" : r->computed) +
+                 "</td><td class=\"n\">" +
+                 html_escape(r->expected.empty() ? "-" : r->expected) +
+                 "</td></tr>\n";
+      out += "</table>\n";
+      continue;
+    }
+    out +=
+        "<h2>" + html_escape(table.title) + "</h2>\n<table>\n<tr><th>code</th>";
+    for (const FigureDef &f : table.figures)
+      out += "<th>" + html_escape(f.label) + "</th>";
+    out += "</tr>\n";
+    for (const auto &[code, cells] : locales) {
+      out += "<tr><th>" + html_escape(code) + "</th>";
+      for (const FigureDef &f : table.figures) {
+        const ReportRow *r = nullptr;
+        for (const ReportRow *c : cells)
+          if (c->figure == f.id)
+            r = c;
+        if (r == nullptr) {
+          out += "<td></td>";
+          continue;
+        }
+        out += std::string("<td class=\"n") + (r->differs() ? " diff" : "") +
+               "\">" + html_escape(r->computed.empty() ? "-" : r->computed) +
+               " <span class=\"doc\">" +
+               html_escape(r->expected.empty() ? "-" : r->expected) +
+               "</span></td>";
+      }
+      out += "</tr>\n";
+    }
+    out += "</table>\n";
+  }
+
+  out += "<h2 id=\"map\">Coverage and translation share by group</h2>\n"
+         "<p>One row per English group, one column per locale: a blank grey "
+         "cell is a group that the locale does not carry; otherwise the "
+         "share of the texts it shares with English that differ from "
+         "English. <span class=\"en\">&nbsp;wholly English&nbsp;</span> "
+         "<span class=\"low\">&nbsp;under 50 %&nbsp;</span> "
+         "<span class=\"mid\">&nbsp;50 % to under 90 %&nbsp;</span> "
+         "<span class=\"high\">&nbsp;90 % or more&nbsp;</span> "
+         "<span class=\"full\">&nbsp;wholly translated&nbsp;</span>; the "
+         "English column gives the group's entries.</p>\n"
+         "<table class=\"map\">\n<tr><th>group</th>";
+  for (const std::string &code : codes)
+    out += "<th>" + html_escape(code) + "</th>";
+  out += "</tr>\n";
+  for (const auto &[group, by_code] : groups) {
+    out += "<tr><th>" + std::to_string(group) + "</th>";
+    for (const std::string &code : codes) {
+      const auto it = by_code.find(code);
+      if (it == by_code.end()) {
+        out += "<td class=\"none\" title=\"" + code + " " +
+               std::to_string(group) + ": not carried\"></td>";
+        continue;
+      }
+      const GroupState &g = it->second;
+      const std::string title = code + " " + std::to_string(group) + ": " +
+                                std::to_string(g.entries) + " entries, " +
+                                std::to_string(g.differing) + " of " +
+                                std::to_string(g.shared) +
+                                " shared texts differ";
+      if (code == "en") {
+        out += "<td class=\"ref\" title=\"" + title + "\">" +
+               std::to_string(g.entries) + "</td>";
+        continue;
+      }
+      const char *cls = g.differing == 0                  ? "en"
+                        : g.differing * 2 < g.shared      ? "low"
+                        : g.differing * 10 < g.shared * 9 ? "mid"
+                        : g.differing < g.shared          ? "high"
+                                                          : "full";
+      char share[16] = "0";
+      if (g.shared > 0)
+        std::snprintf(share, sizeof share, "%d",
+                      (100 * g.differing + g.shared / 2) / g.shared);
+      out += std::string("<td class=\"") + cls + "\" title=\"" + title + "\">" +
+             share + "</td>";
+    }
+    out += "</tr>\n";
+  }
+  out += "</table>\n</body>\n</html>\n";
+  return out;
+}
+
+} // namespace qzcheck

@@ -1,0 +1,44 @@
+// The figures report: the figures computed from the sources beside the
+// documented ones, as text, TSV and an HTML page.
+#pragma once
+
+#include "diagnostic.h"
+#include "figures.h"
+
+#include <map>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace qzcheck {
+
+using FigureKey = std::tuple<std::string, std::string, std::string>;
+
+struct ExpectedFigures {
+  std::map<FigureKey, std::string> values;
+  std::vector<std::string> row_order; // locale codes in the order of the data
+};
+
+// Reads expected-figures.tsv: table, row, figure, value, tab-separated.
+bool load_expected_figures(const std::string &path, ExpectedFigures &out,
+                           qzc::Diagnostics &errors);
+
+struct ReportRow {
+  std::string table, row, figure, label;
+  std::string computed; // empty if the sources give no such figure
+  std::string expected; // empty if the data documents none
+  bool differs() const { return computed != expected; }
+};
+
+// Pairs every computed figure with its documented value, and lists the
+// documented figures that the sources do not give, in table order.
+std::vector<ReportRow> join_figures(const FigureList &computed,
+                                    const ExpectedFigures &expected);
+
+std::string render_text(const std::vector<ReportRow> &rows);
+std::string render_tsv(const std::vector<ReportRow> &rows);
+std::string render_html(const std::vector<ReportRow> &rows,
+                        const GroupMap &groups,
+                        const std::vector<std::string> &codes);
+
+} // namespace qzcheck

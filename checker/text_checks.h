@@ -1,0 +1,22 @@
+// The checks of one text on its own: the grammar, the encoding and the
+// characters that a locale never writes.
+#pragma once
+
+#include "findings.h"
+#include "text_reader.h"
+
+#include <string>
+#include <vector>
+
+namespace qzcheck {
+
+// Errors in a text of locale `code` ("en" for English).
+void check_text(const std::string &code, const CatalogText &t,
+                const std::vector<Segment> &segments, Findings &out);
+
+// The character references of a text ("&#x0058;"), as written, in order.
+// Only well-formed references are returned.
+std::vector<std::string>
+character_references(const std::vector<Segment> &segments);
+
+} // namespace qzcheck

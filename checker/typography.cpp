@@ -1,0 +1,254 @@
+#include "typography.h"
+
+#include "pair_checks.h"
+#include "unicode.h"
+
+#include <set>
+
+namespace qzcheck {
+
+namespace {
+
+bool is_upper(char c) { return c >= 'A' && c <= 'Z'; }
+bool is_lower(char c) { return c >= 'a' && c <= 'z'; }
+bool is_word_char(char c) {
+  return is_upper(c) || is_lower(c) || (c >= '0' && c <= '9') || c == '_';
+}
+
+std::string trim_right(const std::string &s) {
+  const std::size_t end = s.find_last_not_of(' ');
+  return end == std::string::npos ? std::string() : s.substr(0, end + 1);
+}
+
+bool ends_with(const std::string &s, const std::string &tail) {
+  return s.size() >= tail.size() &&
+         s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+// True if word stands in text with no letter, digit or "_" joined to it.
+bool contains_word(const std::string &text, const std::string &word) {
+  for (std::size_t pos = text.find(word); pos != std::string::npos;
+       pos = text.find(word, pos + 1)) {
+    const bool left = pos == 0 || !is_word_char(text[pos - 1]);
+    const std::size_t end = pos + word.size();
+    const bool right = end >= text.size() || !is_word_char(text[end]) ||
+                       !is_word_char(word.back());
+    if (left && right)
+      return true;
+  }
+  return false;
+}
+
+void french_spacing(const CatalogText &t, const std::vector<Segment> &segments,
+                    bool label_pair, Findings &out) {
+  const std::string &text = t.text;
+  int count = 0;
+  std::string first;
+  for (const Segment &s : segments) {
+    if (s.type != SegmentType::literal)
+      continue;
+    for (std::size_t i = 1; i < s.text.size(); ++i) {
+      const char c = s.text[i];
+      if (c != ':' && c != '?' && c != '!')
+        continue;
+      if (c == '!' && label_pair)
+        continue; // "!" divides the heading of a label pair into lines
+      const std::size_t at = s.offset + i;
+      const char next = at + 1 < text.size() ? text[at + 1] : ' ';
+      if (next != ' ' && next != '%')
+        continue; // "http://", "1:2"
+      if (s.text[i - 1] == ' ')
+        continue;
+      // An upper-case word kept from English, or a label such as "H0".
+      std::size_t start = i;
+      while (start > 0 && is_word_char(s.text[start - 1]))
+        --start;
+      const std::string_view word = s.text.substr(start, i - start);
+      bool upper = false, lower = false;
+      for (char w : word) {
+        upper = upper || is_upper(w);
+        lower = lower || is_lower(w);
+      }
+      if (upper && !lower)
+        continue;
+      if (count++ == 0)
+        first = std::string(s.text.substr(start, i + 1 - start));
+    }
+  }
+  if (count > 0)
+    add_finding(out, Severity::warning, t, "french spacing",
+                "no space before \"" + first.substr(first.size() - 1) +
+                    "\" in \"" + first + "\"" +
+                    (count > 1 ? " and " + std::to_string(count - 1) +
+                                     " more place" + (count > 2 ? "s" : "")
+                               : std::string()));
+}
+
+enum class Unit { own, latin, directive, space, other };
+
+std::vector<Unit> units(const std::vector<Segment> &segments,
+                        const std::string &code) {
+  std::vector<Unit> out;
+  for (const Segment &s : segments) {
+    if (s.type == SegmentType::directive) {
+      out.push_back(s.directive.kind == DirectiveKind::value ? Unit::directive
+                                                             : Unit::other);
+      continue;
+    }
+    if (s.type == SegmentType::stray_percent) {
+      out.push_back(Unit::other);
+      continue;
+    }
+    for (const CodePoint &cp : code_points(s.text)) {
+      const char32_t c = cp.value;
+      const Script script = script_of(c);
+      if (c == ' ')
+        out.push_back(Unit::space);
+      else if ((c >= '0' && c <= '9') || script == Script::latin)
+        out.push_back(Unit::latin);
+      else if ((code == "ja" &&
+                (script == Script::han || script == Script::kana)) ||
+               (code == "zh" && script == Script::han) ||
+               (code == "ko" && script == Script::hangul))
+        out.push_back(Unit::own);
+      else
+        out.push_back(Unit::other);
+    }
+  }
+  return out;
+}
+
+void script_spacing(const std::string &code, const CatalogText &t,
+                    const std::vector<Segment> &segments, Findings &out) {
+  const std::vector<Unit> u = units(segments, code);
+  int joins = 0;
+  auto foreign = [](Unit x) {
+    return x == Unit::latin || x == Unit::directive;
+  };
+  for (std::size_t i = 0; i + 1 < u.size(); ++i) {
+    if (u[i] == Unit::own && foreign(u[i + 1]))
+      ++joins;
+    // Korean joins particles and counters to the word before them.
+    else if (code != "ko" && foreign(u[i]) && u[i + 1] == Unit::own)
+      ++joins;
+  }
+  if (joins > 0)
+    add_finding(out, Severity::warning, t, "script spacing",
+                std::to_string(joins) + " place" + (joins > 1 ? "s" : "") +
+                    (code == "ko" ? " where Hangul runs into a Latin word, "
+                                    "number or directive without a space"
+                                  : " where the text's own script and a Latin "
+                                    "letter, digit or directive meet without "
+                                    "a space"));
+}
+
+void sentence_end(const std::string &code, const CatalogText &english,
+                  const CatalogText &t, Findings &out) {
+  const std::string e = trim_right(english.text);
+  if (e.empty() || e.back() != '.' || ends_with(e, ".."))
+    return;
+  const std::string mine = trim_right(t.text);
+  const std::string expected = code == "ko" ? "." : "\xE3\x80\x82"; // "。"
+  if (!ends_with(mine, expected))
+    add_finding(out, Severity::warning, t, "sentence end",
+                "the English sentence ends with \".\"; this text does not "
+                "end with \"" +
+                    expected + "\"");
+}
+
+void severity_words(const std::string &code, const CatalogText &english,
+                    const CatalogText &t, const CheckData &data,
+                    Findings &out) {
+  const auto row = data.severity.find(code);
+  if (row == data.severity.end())
+    return;
+  for (const std::string &word : data.severity_words) {
+    if (!contains_word(english.text, word))
+      continue;
+    const auto r = row->second.find(word);
+    if (r == row->second.end() || r->second == SeverityRendering::either)
+      continue;
+    const bool kept = contains_word(t.text, word);
+    if (r->second == SeverityRendering::kept && !kept)
+      add_finding(out, Severity::warning, t, "severity word",
+                  "\"" + word + "\" is not kept, as this locale keeps it");
+    else if (r->second == SeverityRendering::translated && kept)
+      add_finding(out, Severity::warning, t, "severity word",
+                  "\"" + word +
+                      "\" stands in English, which this locale "
+                      "translates");
+  }
+}
+
+void upper_case_keywords(const std::vector<Segment> &english_segments,
+                         const CatalogText &english, const CatalogText &t,
+                         const CheckData &data, Findings &out) {
+  bool sentence = false;
+  for (char c : english.text)
+    sentence = sentence || is_lower(c);
+  if (!sentence)
+    return;
+  std::set<std::string> severity;
+  for (const std::string &w : data.severity_words)
+    severity.insert(
+        w.substr(0, w.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ"
+                                        "abcdefghijklmnopqrstuvwxyz")));
+  std::string missing;
+  for (const Segment &s : english_segments) {
+    if (s.type != SegmentType::literal)
+      continue;
+    std::size_t i = 0;
+    while (i < s.text.size()) {
+      if (!is_word_char(s.text[i])) {
+        ++i;
+        continue;
+      }
+      std::size_t end = i;
+      int capitals = 0;
+      bool lower = false;
+      while (end < s.text.size() && is_word_char(s.text[end])) {
+        capitals += is_upper(s.text[end]);
+        lower = lower || is_lower(s.text[end]);
+        ++end;
+      }
+      const std::string word(s.text.substr(i, end - i));
+      i = end;
+      if (capitals < 3 || lower || severity.count(word))
+        continue;
+      if (!contains_word(t.text, word) &&
+          missing.find("\"" + word + "\"") == std::string::npos)
+        missing += (missing.empty() ? "" : ", ") + ("\"" + word + "\"");
+    }
+  }
+  if (!missing.empty())
+    add_finding(out, Severity::warning, t, "upper-case keyword",
+                "the English keyword " + missing +
+                    " does not recur in this text");
+}
+
+} // namespace
+
+void check_typography(const std::string &code, const CatalogText *english,
+                      const std::vector<Segment> *english_segments,
+                      const CatalogText &text,
+                      const std::vector<Segment> &segments,
+                      const CheckData &data, Findings &out) {
+  const bool label_pair =
+      english != nullptr && use_of(*english, data) == TextUse::label_pair;
+  if (code == "fr")
+    french_spacing(text, segments, label_pair, out);
+  if (code == "es" && text.text.find('?') != std::string::npos &&
+      text.text.find("\xC2\xBF") == std::string::npos) // "¿"
+    add_finding(out, Severity::warning, text, "spanish question mark",
+                "a question without the opening \"\xC2\xBF\"");
+  if (code == "ja" || code == "zh" || code == "ko")
+    script_spacing(code, text, segments, out);
+  if (english == nullptr || english_segments == nullptr)
+    return;
+  if (code == "ja" || code == "zh" || code == "ko")
+    sentence_end(code, *english, text, out);
+  severity_words(code, *english, text, data, out);
+  upper_case_keywords(*english_segments, *english, text, data, out);
+}
+
+} // namespace qzcheck

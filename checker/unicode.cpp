@@ -1,0 +1,117 @@
+#include "unicode.h"
+
+#include "utf8.h"
+
+#include <unicode/normalizer2.h>
+#include <unicode/uchar.h>
+#include <unicode/unistr.h>
+#include <unicode/uscript.h>
+
+#include <cstdio>
+
+namespace qzcheck {
+
+std::vector<CodePoint> code_points(std::string_view text) {
+  std::vector<CodePoint> out;
+  out.reserve(text.size());
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    char32_t c = 0;
+    std::size_t length = 0;
+    if (!qzc::decode_utf8(text, pos, c, length)) {
+      c = 0xFFFD;
+      length = 1;
+    }
+    out.push_back(CodePoint{c, pos});
+    pos += length;
+  }
+  return out;
+}
+
+bool is_nfc(std::string_view text) {
+  UErrorCode status = U_ZERO_ERROR;
+  const icu::Normalizer2 *nfc = icu::Normalizer2::getNFCInstance(status);
+  if (U_FAILURE(status))
+    return false;
+  const icu::UnicodeString s = icu::UnicodeString::fromUTF8(
+      icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
+  const bool normalized = nfc->isNormalized(s, status);
+  return U_SUCCESS(status) && normalized;
+}
+
+bool is_accented_capital(char32_t c) {
+  const auto cp = static_cast<UChar32>(c);
+  if (!u_isupper(cp))
+    return false;
+  UErrorCode status = U_ZERO_ERROR;
+  const icu::Normalizer2 *nfd = icu::Normalizer2::getNFDInstance(status);
+  icu::UnicodeString decomposition;
+  if (U_FAILURE(status) || !nfd->getDecomposition(cp, decomposition))
+    return false;
+  for (int32_t i = 0; i < decomposition.length();) {
+    const UChar32 part = decomposition.char32At(i);
+    if (u_getCombiningClass(part) != 0)
+      return true;
+    i += U16_LENGTH(part);
+  }
+  return false;
+}
+
+bool is_control(char32_t c) {
+  return u_charType(static_cast<UChar32>(c)) == U_CONTROL_CHAR;
+}
+
+Script script_of(char32_t c) {
+  const auto cp = static_cast<UChar32>(c);
+  if (c == 0x30FC || c == 0x309D || c == 0x309E || c == 0x30FD || c == 0x30FE)
+    return Script::kana;
+  if (c == 0x3005) // ideographic iteration mark
+    return Script::han;
+  if (!u_isalpha(cp))
+    return Script::other;
+  UErrorCode status = U_ZERO_ERROR;
+  const UScriptCode script = uscript_getScript(cp, &status);
+  if (U_FAILURE(status))
+    return Script::other;
+  switch (script) {
+  case USCRIPT_LATIN:
+    return Script::latin;
+  case USCRIPT_HAN:
+    return Script::han;
+  case USCRIPT_HIRAGANA:
+  case USCRIPT_KATAKANA:
+    return Script::kana;
+  case USCRIPT_HANGUL:
+    return Script::hangul;
+  default:
+    return Script::other;
+  }
+}
+
+std::string code_point_name(char32_t c) {
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "U+%04X", static_cast<unsigned>(c));
+  return buf;
+}
+
+std::string to_utf8(char32_t c) {
+  std::string out;
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    out += static_cast<char>(0xC0 | (c >> 6));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    out += static_cast<char>(0xE0 | (c >> 12));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (c >> 18));
+    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  }
+  return out;
+}
+
+} // namespace qzcheck

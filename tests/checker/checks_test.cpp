@@ -1,0 +1,258 @@
+// Every check of qzcheck on a small fixture that fires it and one that
+// does not.
+#include "checks.h"
+#include "pair_checks.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using qzcheck::Catalog;
+using qzcheck::CatalogText;
+using qzcheck::CheckData;
+using qzcheck::Severity;
+
+constexpr int group = 159;
+constexpr int number = 572;
+
+CheckData test_data() {
+  CheckData data;
+  data.hot_key_prompts[qzc::catalog_key(444, 1)] = {"hot.txt", 3};
+  data.label_pair_groups.insert(303);
+  data.other_wording_keys[qzc::catalog_key(637, 5)] = {"other.txt", 4};
+  data.other_wording_locales = {"cs", "hu", "ru", "sv"};
+  data.severity_words = {"WARNING:", "Note:"};
+  data.severity["de"] = {{"WARNING:", qzcheck::SeverityRendering::kept},
+                         {"Note:", qzcheck::SeverityRendering::translated}};
+  return data;
+}
+
+struct Fixture {
+  const char *rule;
+  const char *code;    // the locale checked
+  const char *english; // the English text of the key
+  const char *text;    // the locale's text (for "en", unused)
+  bool fires;
+  int group = ::group;
+  int number = ::number;
+};
+
+// Runs the checks of one locale whose own sources hold one text.
+qzcheck::CatalogCheck run(const Fixture &f) {
+  Catalog english;
+  english.code = "en";
+  english.texts[qzc::catalog_key(f.group, f.number)] =
+      CatalogText{f.group, f.number, f.english, "en/x.msg", 7, true};
+  if (std::string(f.code) == "en")
+    return qzcheck::check_catalog(english, nullptr, test_data());
+  Catalog locale;
+  locale.code = f.code;
+  locale.texts[qzc::catalog_key(f.group, f.number)] =
+      CatalogText{f.group, f.number, f.text, "xx/x.msg", 3, true};
+  return qzcheck::check_catalog(locale, &english, test_data());
+}
+
+// Severity of each rule: errors stop the build, warnings do not.
+const std::set<std::string> warning_rules = {
+    "french spacing", "spanish question mark", "sentence end",
+    "script spacing", "severity word",         "upper-case keyword"};
+
+const Fixture fixtures[] = {
+    // The grammar.
+    {"unclosed directive comment", "en", "At line %/*line number@ld.", "",
+     true},
+    {"unclosed directive comment", "en", "At line %/*line number*/@ld.", "",
+     false},
+    {"unknown conversion", "en", "%5j items", "", true},
+    {"unknown conversion", "en", "%5d items", "", false},
+    {"control character", "en", "Tab\there", "", true},
+    {"control character", "en", "Tab%10there", "", false},
+    {"character reference", "en", "&#x58;&#x0305;", "", true},
+    {"character reference", "en", "&#x0058;&#x0305;", "", false},
+    {"argument numbers", "ja", "%b of %b", "%#2b \xE3\x81\xAE%b", true},
+    {"argument numbers", "ja", "%b of %b", "%#2b \xE3\x81\xAE%#2b", true},
+    {"argument numbers", "ja", "%b of %b", "%#2b \xE3\x81\xAE%#1b", false},
+    // The encoding.
+    {"invalid UTF-8", "fr", "Value", "Valeur \xC3(", true},
+    {"invalid UTF-8", "fr", "Value", "Valeur \xC3\xA9", false},
+    {"normalization", "fr", "Relative deviation",
+     "e\xCC\x81"
+     "cart",
+     true},
+    {"normalization", "fr", "Relative deviation",
+     "\xC3\xA9"
+     "cart",
+     false},
+    {"byte-order mark", "de", "Test", "\xEF\xBB\xBFTest!", true},
+    {"byte-order mark", "de", "Test", "Test!", false},
+    {"no-break space", "fr", "Kappa: %g", "Kappa\xC2\xA0: %g", true},
+    {"no-break space", "fr", "Kappa: %g", "Kappa : %g", false},
+    {"ideographic space", "ja", "No data.",
+     "\xE3\x83\x87\xE3\x80\x80"
+     "\xE3\x82\xBF\xE3\x80\x82",
+     true},
+    {"ideographic space", "ja", "No data.",
+     "\xE3\x83\x87\xE3\x82\xBF"
+     "\xE3\x80\x82",
+     false},
+    {"non-ASCII in English", "en", "Caf\xC3\xA9", "", true},
+    {"non-ASCII in English", "en", "Cafe", "", false},
+    {"mathematical sign", "de", "x &#x2264; y", "x \xE2\x89\xA4 y!", true},
+    {"mathematical sign", "de", "x &#x2264; y", "x &#x2264; y!", false},
+    // The characters that a locale never writes.
+    {"accented capital", "fr", "Relative deviation",
+     "\xC3\x89"
+     "cart relatif",
+     true},
+    {"accented capital", "fr", "Relative deviation", "Ecart relatif", false},
+    {"full-width form", "de", "Test (1)",
+     "Test \xEF\xBC\x88"
+     "1)",
+     true},
+    {"full-width form", "zh", "Test (1)",
+     "\xE6\xA3\x80\xE9\xAA\x8C "
+     "\xEF\xBC\x88"
+     "1\xEF\xBC\x89",
+     false},
+    {"ideographic punctuation", "ko", "Done.", "\xEB\x81\x9D\xE3\x80\x82",
+     true},
+    {"ideographic punctuation", "ja", "Done.", "\xE7\xB5\x82\xE3\x80\x82",
+     false},
+    {"typographic quotation mark", "de", "'%s'", "\xE2\x80\x9E%s\xE2\x80\x9C",
+     true},
+    {"typographic quotation mark", "it", "the analysis",
+     "l\xE2\x80\x99"
+     "analisi",
+     false},
+    {"Han in Korean", "ko", "Mode", "\xE6\x9C\x80\xEB\xB9\x88\xEA\xB0\x92",
+     true},
+    {"Han in Korean", "ko", "Mode", "\xEC\xB5\x9C\xEB\xB9\x88\xEA\xB0\x92",
+     false},
+    {"inverted exclamation mark", "es", "Done!", "\xC2\xA1Listo!", true},
+    {"inverted exclamation mark", "es", "Done!", "Listo.", false},
+    {"full-width colon", "zh", "Test: %g",
+     "\xE6\xA3\x80\xE9\xAA\x8C"
+     "\xEF\xBC\x9A"
+     "%g",
+     true},
+    {"full-width colon", "zh", "Test: %g", "\xE6\xA3\x80\xE9\xAA\x8C: %g",
+     false},
+    // Consistency with the English text.
+    {"value rule", "de", "%i values", "%d Werte", true},
+    {"value rule", "de", "%i values", "%i Werte", false},
+    {"layout rule", "fr", "Missing values", "Valeurs%n manquantes", true},
+    {"layout rule", "ja", "These data are missing since%w one is missing.",
+     "\xE6\xAC\xA0\xE6\x90\x8D\xE3\x80\x82", false},
+    {"directive comment", "it", "At line %/*line number*/@ld.",
+     "Alla riga %@ld.", true},
+    {"directive comment", "it", "At line %/*line number*/@ld.",
+     "Alla riga %/*numero riga*/@ld.", false},
+    {"split heading", "it", ";Sum of;Weights;", "Somma;dei pesi", true},
+    {"split heading", "it", ";Sum of;Weights;", "Somma dei pesi", false},
+    {"hot-key prompt", "fr",
+     "/Press /S to stop exact computations, /G to go (continue).",
+     "/Appuyez sur /G pour continuer, /S pour arreter.", true, 444, 1},
+    {"hot-key prompt", "fr",
+     "/Press /S to stop exact computations, /G to go (continue).",
+     "/Appuyez sur /S pour arreter les calculs exacts, /G pour continuer.",
+     false, 444, 1},
+    {"label pair", "it", "Tie&T!i!e", "Legame", true, 303, 12},
+    {"label pair", "it", "Tie&T!i!e", "Legame&L!e!g!a!m!e", false, 303, 12},
+    {"character reference", "de", "&#x0058;&#x0305;=%*s", "X&#x0305;=%*s",
+     true},
+    {"character reference", "de", "&#x0058;&#x0305;=%*s",
+     "&#x0058;&#x0305; = %*s", false},
+    // Typography: warnings.
+    {"french spacing", "fr", "Value: %g", "Valeur: %g", true},
+    {"french spacing", "fr", "Value: %g", "Valeur : %g", false},
+    {"spanish question mark", "es", "Continue?", "Desea continuar?", true},
+    {"spanish question mark", "es", "Continue?",
+     "\xC2\xBF"
+     "Desea continuar?",
+     false},
+    {"sentence end", "ja", "No data.", "\xE3\x83\x87\xE3\x83\xBC\xE3\x82\xBF",
+     true},
+    {"sentence end", "ja", "No data.",
+     "\xE3\x83\x87\xE3\x83\xBC\xE3\x82\xBF\xE3\x80\x82", false},
+    {"script spacing", "ja", "%i observations", "%i\xE5\x80\x8B\xE3\x81\xAE",
+     true},
+    {"script spacing", "ja", "%i observations", "%i \xE5\x80\x8B\xE3\x81\xAE",
+     false},
+    {"severity word", "de", "WARNING: %i missing.", "WARNUNG: %i fehlen.",
+     true},
+    {"severity word", "de", "WARNING: %i missing.", "WARNING: %i fehlen.",
+     false},
+    {"upper-case keyword", "de", "The METHOD= option is ignored.",
+     "Die Option METHODE= wird ignoriert.", true},
+    {"upper-case keyword", "de", "The METHOD= option is ignored.",
+     "Die Option METHOD= wird ignoriert.", false},
+};
+
+TEST(CheckerChecks, EachCheckFiresOnItsFixtureOnly) {
+  for (const Fixture &f : fixtures) {
+    SCOPED_TRACE(std::string(f.rule) +
+                 (f.fires ? " fires on " : " silent on ") + f.code + " \"" +
+                 (std::string(f.code) == "en" ? f.english : f.text) + "\"");
+    const qzcheck::CatalogCheck result = run(f);
+    const qzcheck::Finding *found = nullptr;
+    for (const qzcheck::Finding &finding : result.findings)
+      if (finding.diagnostic.rule == f.rule && found == nullptr)
+        found = &finding;
+    ASSERT_EQ(found != nullptr, f.fires);
+    if (!found)
+      continue;
+    // The finding names the file and line where the text stands, its key
+    // and its severity.
+    const bool english = std::string(f.code) == "en";
+    EXPECT_EQ(found->diagnostic.file, english ? "en/x.msg" : "xx/x.msg");
+    EXPECT_EQ(found->diagnostic.line, english ? 7 : 3);
+    EXPECT_EQ(
+        found->diagnostic.message.rfind(
+            std::to_string(f.group) + "/" + std::to_string(f.number) + ": ", 0),
+        0u);
+    EXPECT_EQ(found->severity, warning_rules.count(f.rule) ? Severity::warning
+                                                           : Severity::error);
+  }
+}
+
+// The hot-key rules apply where the host shows a prompt: a "/" text
+// elsewhere is a split heading, whose translation may mark other letters.
+TEST(CheckerChecks, HotKeyRulesApplyAtPromptKeysOnly) {
+  const Fixture heading{"hot-key prompt",
+                        "fr",
+                        "/Difference/Between/Means",
+                        "/Difference/Entre/Moyennes",
+                        false,
+                        444,
+                        2};
+  for (const qzcheck::Finding &f : run(heading).findings)
+    EXPECT_NE(f.diagnostic.rule, "hot-key prompt") << f.format();
+  EXPECT_EQ(
+      qzcheck::hot_keys(
+          "/Press /S to stop exact computations, /G to go (continue).", '/'),
+      "SG");
+  EXPECT_EQ(qzcheck::hot_keys("/Difference/Between/Means", '/'), "BM");
+  CatalogText text{140, 61, "Zoom/Scroll Speed (%):", "en/140.msg", 4, true};
+  EXPECT_EQ(qzcheck::use_of(text, test_data()), qzcheck::TextUse::plain);
+}
+
+TEST(CheckerChecks, DataKeysMustBeEnglishPrompts) {
+  Catalog english;
+  english.code = "en";
+  const CheckData data = test_data();
+  english.texts[qzc::catalog_key(637, 5)] =
+      CatalogText{637, 5, "Seasonal factors", "en/637.msg", 2, true};
+  english.texts[qzc::catalog_key(444, 1)] =
+      CatalogText{444, 1, "Press I to interrupt", "en/444.msg", 2, true};
+  qzcheck::Findings findings = qzcheck::check_data_keys(english, data);
+  ASSERT_EQ(findings.size(), 1u);
+  EXPECT_EQ(findings[0].format(),
+            "hot.txt:3: error: hot-key prompt data: 444/1 does not begin with "
+            "the marker \"&\" or \"/\"");
+  english.texts[qzc::catalog_key(444, 1)].text = "&Interrupt? Press &I.";
+  EXPECT_TRUE(qzcheck::check_data_keys(english, data).empty());
+}
+
+} // namespace

@@ -1,0 +1,67 @@
+// The data files of the checker: the project's own load, and a bad line is
+// named by file and line.
+#include "check_data.h"
+#include "report.h"
+#include "temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+TEST(CheckerData, ProjectDataLoads) {
+  qzc::Diagnostics errors;
+  qzcheck::CheckData data;
+  ASSERT_TRUE(qzcheck::load_check_data(QZCHECK_DATA_DIR, data, errors))
+      << errors.front().format();
+  EXPECT_EQ(data.other_wording_locales,
+            (std::set<std::string>{"cs", "hu", "ru", "sv"}));
+  EXPECT_TRUE(data.label_pair_groups.count(303));
+  EXPECT_EQ(data.severity.size(), 12u);
+  EXPECT_EQ(data.placeholders.size(), 13u);
+  EXPECT_TRUE(data.is_retired("Null Geometric Mean ratio (** not used **)"));
+
+  qzcheck::ExpectedFigures expected;
+  ASSERT_TRUE(qzcheck::load_expected_figures(
+      (std::filesystem::path(QZCHECK_DATA_DIR) / "expected-figures.tsv")
+          .string(),
+      expected, errors))
+      << errors.front().format();
+  EXPECT_EQ(expected.values.at({"locales", "en", "entries"}), "30733");
+  EXPECT_EQ(expected.row_order.front(), "en");
+}
+
+TEST(CheckerData, BadLinesAreNamed) {
+  qztest::TempDir dir;
+  for (const char *name : {"label-pair-groups.txt", "severity-words.tsv",
+                           "retired-texts.txt", "other-wording-keys.txt"})
+    dir.write(name, "");
+  dir.write("hot-key-prompts.txt", "# prompts\n444/12\n444-13\n444/12\n");
+  qzc::Diagnostics errors;
+  qzcheck::CheckData data;
+  EXPECT_FALSE(qzcheck::load_check_data(dir.path().string(), data, errors));
+  ASSERT_EQ(errors.size(), 2u);
+  EXPECT_EQ(errors[0].format(),
+            dir.file("hot-key-prompts.txt") +
+                ":3: error: malformed data: expected one key written "
+                "group/number");
+  EXPECT_EQ(errors[1].format(), dir.file("hot-key-prompts.txt") +
+                                    ":4: error: malformed data: key 444/12 "
+                                    "is listed twice");
+
+  dir.write("figures.tsv", "table\trow\tfigure\texpected\n"
+                           "locales\ten\tentries\t30733\n"
+                           "locales\ten\tentrees\t30733\n");
+  qzcheck::ExpectedFigures expected;
+  errors.clear();
+  EXPECT_FALSE(qzcheck::load_expected_figures(dir.file("figures.tsv"), expected,
+                                              errors));
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0].format(),
+            dir.file("figures.tsv") +
+                ":3: error: unknown figure: the report computes no figure "
+                "\"entrees\" in table \"locales\"");
+}
+
+} // namespace

@@ -1,0 +1,114 @@
+// qzcheck as the build runs it: errors refuse a catalog and leave no stamp,
+// warnings are listed and summed up, the report writes its three forms.
+#include "temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+using qztest::TempDir;
+
+const char *english = "group 159\n"
+                      "392 |NOTE: %i observations with missing values are "
+                      "excluded from the analysis.|\n"
+                      "572 |Test of H0: Kappa = 0|\n";
+
+struct CommandResult {
+  int status;
+  std::string output; // standard output and error
+};
+
+CommandResult qzcheck(const TempDir &dir, const std::string &arguments) {
+  const std::string command = std::string(QZCHECK_PROGRAM) + " " + arguments +
+                              " >" + dir.file("output") + " 2>&1";
+  const int status = std::system(command.c_str());
+  return CommandResult{WIFEXITED(status) ? WEXITSTATUS(status) : -1,
+                       dir.read("output")};
+}
+
+void write_locale(const TempDir &dir, const std::string &text_392) {
+  dir.write("catalogs/en/159.msg", english);
+  dir.write("catalogs/fr/carried-groups.txt", "159\n");
+  dir.write("catalogs/fr/159.msg", "group 159\n"
+                                   "392 |" +
+                                       text_392 +
+                                       "|\n"
+                                       "572 |Test de H0 : Kappa = 0|\n");
+}
+
+std::string check_fr(const TempDir &dir) {
+  return "check --reference " + dir.file("catalogs/en") + " --locale " +
+         dir.file("catalogs/fr") + " --stamp " + dir.file("fr.checked") +
+         " --warnings " + dir.file("fr.warnings");
+}
+
+TEST(CheckerCommand, AnErrorRefusesTheCatalogAndRemovesTheStamp) {
+  TempDir dir;
+  write_locale(dir, "NOTE: %d observations avec des valeurs manquantes "
+                    "sont exclues de l'analyse.");
+  dir.write("fr.checked", "stale\n");
+  const CommandResult run = qzcheck(dir, check_fr(dir));
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.output.find(dir.file("catalogs/fr/159.msg") +
+                            ":2: error: value rule: 159/392: value 1 is "
+                            "\"%i\" in English, \"%d\" here"),
+            std::string::npos)
+      << run.output;
+  EXPECT_FALSE(std::filesystem::exists(dir.file("fr.checked")));
+}
+
+TEST(CheckerCommand, WarningsAreListedAndSummedUpPerRule) {
+  TempDir dir;
+  write_locale(dir, "Remarque: %i observations avec des valeurs manquantes "
+                    "sont exclues de l'analyse.");
+  const CommandResult run = qzcheck(dir, check_fr(dir));
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_EQ(dir.read("fr.checked"), "checked fr\n");
+  const std::string list = dir.read("fr.warnings");
+  EXPECT_NE(list.find(dir.file("catalogs/fr/159.msg") +
+                      ":2: warning: french spacing: 159/392: no space "
+                      "before \":\" in \"Remarque:\""),
+            std::string::npos)
+      << list;
+  EXPECT_NE(list.find("warning: severity word: 159/392: \"NOTE:\" is not "
+                      "kept"),
+            std::string::npos)
+      << list;
+  EXPECT_NE(run.output.find("qzcheck: fr: warning: french spacing: 1 text "
+                            "(listed in " +
+                            dir.file("fr.warnings") + ")"),
+            std::string::npos)
+      << run.output;
+}
+
+TEST(CheckerCommand, ReportWritesTextTsvAndHtml) {
+  TempDir dir;
+  write_locale(dir, "NOTE: %i observations avec des valeurs manquantes "
+                    "sont exclues de l'analyse.");
+  const CommandResult run = qzcheck(
+      dir, "report --catalogs " + dir.file("catalogs") + " --tsv " +
+               dir.file("figures.tsv") + " --html " + dir.file("figures.html"));
+  EXPECT_EQ(run.status, 0) << run.output;
+  // fr: 2 entries, both differing; documented 28044 entries.
+  EXPECT_NE(run.output.find("  fr    2/28044*"), std::string::npos)
+      << run.output;
+  const std::string tsv = dir.read("figures.tsv");
+  EXPECT_NE(tsv.find("locales\tfr\tdiffering\tDiffering texts\t2\t7957\tyes"),
+            std::string::npos)
+      << tsv;
+  EXPECT_NE(tsv.find("locales\ten\tgroup_limit\tGroup limit\t159\t860\tyes"),
+            std::string::npos);
+  EXPECT_NE(tsv.find("translation_state\tfr\tdiffering_share\t"
+                     "Differing, whole locale, %\t100.0\t28.5\tyes"),
+            std::string::npos);
+  const std::string html = dir.read("figures.html");
+  EXPECT_NE(html.find("<td class=\"full\" title=\"fr 159: 2 entries, 2 of 2 "
+                      "shared texts differ\">100</td>"),
+            std::string::npos);
+}
+
+} // namespace
