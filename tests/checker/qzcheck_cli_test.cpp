@@ -40,10 +40,25 @@ void write_locale(const TempDir &dir, const std::string &text_392) {
                                        "572 |Test de H0 : Kappa = 0|\n");
 }
 
+// The checker's data files, with the key lists emptied: the keys that the
+// real lists name are not in this small catalog.
+std::string data_for_fixture(const TempDir &dir) {
+  const auto data = dir.path() / "data";
+  std::filesystem::create_directories(data);
+  for (const auto &file : std::filesystem::directory_iterator(QZCHECK_DATA_DIR))
+    std::filesystem::copy_file(
+        file.path(), data / file.path().filename(),
+        std::filesystem::copy_options::overwrite_existing);
+  dir.write("data/hot-key-prompts.txt", "");
+  dir.write("data/other-wording-keys.txt", "locales cs hu ru sv\n");
+  return data.string();
+}
+
 std::string check_fr(const TempDir &dir) {
   return "check --reference " + dir.file("catalogs/en") + " --locale " +
          dir.file("catalogs/fr") + " --stamp " + dir.file("fr.checked") +
-         " --warnings " + dir.file("fr.warnings");
+         " --warnings " + dir.file("fr.warnings") + " --data " +
+         data_for_fixture(dir);
 }
 
 TEST(CheckerCommand, AnErrorRefusesTheCatalogAndRemovesTheStamp) {
@@ -90,8 +105,9 @@ TEST(CheckerCommand, ReportWritesTextTsvAndHtml) {
   write_locale(dir, "NOTE: %i observations avec des valeurs manquantes "
                     "sont exclues de l'analyse.");
   const CommandResult run = qzcheck(
-      dir, "report --catalogs " + dir.file("catalogs") + " --tsv " +
-               dir.file("figures.tsv") + " --html " + dir.file("figures.html"));
+      dir, "report --catalogs " + dir.file("catalogs") + " --data " +
+               data_for_fixture(dir) + " --tsv " + dir.file("figures.tsv") +
+               " --html " + dir.file("figures.html"));
   EXPECT_EQ(run.status, 0) << run.output;
   // fr: 2 entries, both differing; documented 28044 entries.
   EXPECT_NE(run.output.find("  fr    2/28044*"), std::string::npos)
