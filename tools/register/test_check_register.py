@@ -26,8 +26,17 @@ def run_check(*args):
 
 class RealTree(unittest.TestCase):
     def test_register_and_sources_hold(self):
-        rc, err = run_check("--catalogs", str(CATALOGS))
+        # Every group is written, so every locale carries its whole coverage.
+        rc, err = run_check("--catalogs", str(CATALOGS), "--require-equal")
         self.assertEqual(rc, 0, "\n" + err)
+
+    def test_every_group_is_written(self):
+        # A row marked "no" would free its file from the exact figures.
+        lines = (CATALOGS / "register.tsv").read_text().splitlines()
+        rows = [l.split("\t") for l in lines if l and not l.startswith("#")]
+        header, rows = rows[0], rows[1:]
+        written = header.index("written")
+        self.assertEqual([r[0] for r in rows if r[written] != "yes"], [])
 
 
 def edit_row(group, **cells):
@@ -118,6 +127,12 @@ class Faults(unittest.TestCase):
 
     def test_incomplete_lists_fail_only_when_required(self):
         with self.copy_of_catalogs() as tree:
+            # zh without one of its groups: a subset of its coverage.
+            path = tree / "zh" / "carried-groups.txt"
+            lines = path.read_text().splitlines()
+            lines = [" ".join(w for w in l.split() if w != "860")
+                     if not l.startswith("#") else l for l in lines]
+            path.write_text("\n".join(lines) + "\n")
             rc, err = run_check("--catalogs", str(tree))
             self.assertEqual(rc, 0, err)
             rc, err = run_check("--catalogs", str(tree), "--require-equal")
