@@ -52,7 +52,8 @@ TEST_F(EnglishCatalog, GroupsInUseRunFrom139To860) {
 TEST_F(EnglishCatalog, SingleMessageGroups) {
   const struct {
     uint32_t group, number;
-  } singles[] = {{196, 5}, {234, 15}, {260, 11}, {278, 20}};
+  } singles[] = {{196, 5},   {234, 15}, {260, 11}, {278, 20},
+                 {702, 221}, {705, 1},  {736, 1}};
   for (const auto &s : singles) {
     int found = 0;
     for (uint32_t number = 0; number <= 8191; ++number)
