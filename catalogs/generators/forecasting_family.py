@@ -456,7 +456,7 @@ plan("704 719 743", TREND, 5900, [
     "Standard Error of the Mean",
     "Lower %g%% Confidence Limit for the Mean",
     "Upper %g%% Confidence Limit for the Mean",
-    "No trend statistics are computed for %*v: it has no observations in "
+    "No trend statistics are computed for %*s: it has no observations in "
     "the range of the time ID.",
     "Trend statistics are computed across %li series for each time period.",
 ])
@@ -670,7 +670,7 @@ own(704, "4850: model repository, selection list and event notes", 4850, [
     "Model specification %*s is not in the repository %*s.",
     "The selection list %*s names no models.",
     "Event %*s is not defined in the data set %*s.",
-    "The input variable %*v has missing values in the forecast horizon; "
+    "The input variable %*s has missing values in the forecast horizon; "
     "it is forecast before it is used.",
     "Series are diagnosed before their models are selected.",
     "Forecasts for %li of %li series use the default model.",
@@ -738,7 +738,7 @@ own(743, "4700: notes and errors about smoothing models", 4700, [
     "Weights for %*s are read from the INWEIGHTS= data set.",
     "The INWEIGHTS= data set %*s holds no weights for series %*s; the weights "
     "are estimated.",
-    "Variable %*v in the INWEIGHTS= data set is not numeric.",
+    "Variable %k in the INWEIGHTS= data set is not numeric.",
     "The %*s option is ignored with METHOD=%*s.",
     "The smoothing model is fit to the %*s of the series.",
 ])
@@ -988,49 +988,49 @@ own(719, "5800: time ID diagnostics", 5800, [
     "Time ID value %*s is out of order at observation %li.",
 ])
 own(719, "6050: notes and warnings", 6050, [
-    "%aNo observations are accumulated for %*v.",
-    "The time ID variable %*v has missing values; %li observations are "
+    "%aNo observations are accumulated for %*s.",
+    "The time ID variable %*s has missing values; %li observations are "
     "skipped.",
-    "The time ID variable %*v is not a date, time or datetime value.",
-    "Series %*v has no nonmissing values in the range %*s to %*s.",
+    "The time ID variable %*s is not a date, time or datetime value.",
+    "Series %*s has no nonmissing values in the range %*s to %*s.",
     "The ALIGN= value %*s does not suit INTERVAL=%*s.",
     "The START= value %*s is after the END= value %*s.",
-    "Values of %*v before START= are not accumulated.",
-    "Values of %*v after END= are not accumulated.",
-    "Missing values of %*v are set to %g by FILLMISS=.",
+    "Values of %*s before START= are not accumulated.",
+    "Values of %*s after END= are not accumulated.",
+    "Missing values of %*s are set to %g by FILLMISS=.",
     "Missing values of %*v are replaced by the %*s of the series.",
-    "Missing values of %*v are interpolated.",
-    "Leading missing values of %*v are dropped by ZEROSMISS=LEADING.",
-    "Trailing missing values of %*v are dropped by ZEROSMISS=TRAILING.",
+    "Missing values of %*s are interpolated.",
+    "Leading missing values of %*s are dropped by ZEROSMISS=LEADING.",
+    "Trailing missing values of %k are dropped by ZEROSMISS=TRAILING.",
     "The seasonal cycle length %d is taken from INTERVAL=%*s.",
     "The CYCLE= value overrides the length %d of INTERVAL=%*s.",
     "The data are not sorted by the time ID within BY group %*s.",
     "%li BY groups were processed.",
-    "The decomposition is not done for %*v: the series is not seasonal.",
+    "The decomposition is not done for %*s: the series is not seasonal.",
     "The MAXLAG= value %d is reduced to %d, one less than the number of "
     "observations.",
     "The autocorrelations of %*v cannot be computed: its variance is zero.",
-    "Cross-correlations of %*v and %*v use %li common observations.",
-    "The periodogram of %*v needs at least %d observations.",
+    "Cross-correlations of %k and %k use %li common observations.",
+    "The periodogram of %*s needs at least %d observations.",
     "The kernel %*s requires a bandwidth greater than 0.",
     "Too many series for the OUTSTATS= data set; %li series are summarized.",
-    "The series %*v is a constant %g.",
+    "The series %k is a constant %g.",
     "The PRINT= option %*s needs the %*s statement.",
     "The PLOT= option %*s is ignored without graphics.",
     "The data set %*s has no observations.",
-    "The variable %*v is not in the data set %*s.",
+    "The variable %*s is not in the data set %*s.",
     "The variable %*v must be numeric.",
     "The time ID variable must be given in the ID statement when the data "
     "are accumulated.",
     "The INTERVAL= value %*s is not a time interval.",
     "The ACCUM= value %*s is not an accumulation method.",
     "The TRANSFORM= value %*s is not a transformation.",
-    "Differencing of order %d leaves no observations in %*v.",
+    "Differencing of order %d leaves no observations in %k.",
     "The seasonal difference needs a seasonal cycle length greater than 1.",
     "%li observations of %*v are out of the range of the time ID.",
     "The output data set %*s could not be created.",
     "The accumulated series of %*v is written to %*s.",
-    "Series %*v is too short for the requested analysis.",
+    "Series %*s is too short for the requested analysis.",
 ])
 own(719, "6100: accumulation and data options", 6100, [
     "Accumulation Options",
@@ -1184,8 +1184,8 @@ own(719, "6900: syntax and option errors", 6900, [
     "The ALIGN= value must be START, CENTER or FINISH.",
     "The DIFF= list may not hold negative values.",
     "The SEASDIFF= list may not hold negative values.",
-    "The CROSSSERIES statement names the series variable %*v.",
-    "Variable %*v is named in both the VAR and the CROSSSERIES statement.",
+    "The CROSSSERIES statement names the series variable %k.",
+    "Variable %k is named in both the VAR and the CROSSSERIES statement.",
     "The OUT= data set cannot be written when the data are not "
     "accumulated.",
     "The option %*s is not valid in the %*s statement.",
@@ -1221,8 +1221,8 @@ own(719, "7100: accumulation summary", 7100, [
     "Replacement Value",
     "Periods Without Values",
     "Periods With Duplicate Values",
-    "Accumulation of %*v uses the %*s of each time period.",
-    "%li time periods of %*v have no values.",
+    "Accumulation of %k uses the %*s of each time period.",
+    "%li time periods of %*s have no values.",
     "Accumulated values are %*s-aligned.",
 ])
 own(719, "7200: decomposition statistics", 7200, [
@@ -1534,7 +1534,7 @@ own(777, "5950: option listing", 5950, [
 own(777, "6000: syntax and option errors", 6000, [
     "The TARGETSERIES statement is required.",
     "The INPUTSERIES statement must name at least one numeric variable.",
-    "Variable %*v is named as both input and target.",
+    "Variable %*s is named as both input and target.",
     "The NORM= value must be NONE, ABSOLUTE, STANDARD or RANGE.",
     "The RESCALE= value must be NONE, ABSOLUTE, STANDARD or RANGE.",
     "The METRIC= value %*s is not a similarity measure.",
@@ -1767,9 +1767,9 @@ own(773, "501: notes", 501, [
     "Model %*s is selected for %*s by %*s = %g.",
     "The holdout sample of %*s is shorter than %d observations; models "
     "are selected on the fit sample.",
-    "Forecasts of the input variable %*v are needed beyond its last "
+    "Forecasts of the input variable %*s are needed beyond its last "
     "value.",
-    "Future values of %*v are supplied by the input data set.",
+    "Future values of %*s are supplied by the input data set.",
     "The event %*s falls outside the range of series %*s and is ignored.",
     "Combined forecasts of %*s use %d models.",
     "Weights of the combined forecast are estimated by least squares.",
@@ -1797,10 +1797,10 @@ own(773, "600: errors", 600, [
     "The MODELLIB= option names a catalog that does not exist.",
     "The model specification %*s cannot be read.",
     "The selection list %*s refers to the missing specification %*s.",
-    "The DEFAULTLIST= and the series lists disagree on variable %*v.",
-    "The INWEIGHTS= data set %*s is missing the variable %*v.",
+    "The DEFAULTLIST= and the series lists disagree on variable %*s.",
+    "The INWEIGHTS= data set %*s is missing the variable %*s.",
     "The PLANNED statement may name only one variable.",
-    "The PREDICTED statement names %*v, which is not an input of any "
+    "The PREDICTED statement names %k, which is not an input of any "
     "model.",
     "The ACTION= value must be SELECT, REFIT, REESTIMATE, FORECAST or COMBINE.",
     "The CRITERION= value %*s is not a selection criterion.",
@@ -1809,12 +1809,12 @@ own(773, "600: errors", 600, [
     "The HOLDOUT= value must be a nonnegative integer.",
     "The HOLDPCT= value must be between 0 and 100.",
     "Variable %*v is not in the data set %*s.",
-    "Variable %*v must be numeric.",
+    "Variable %*s must be numeric.",
     "The ID statement is required.",
     "Only one ID statement is allowed.",
     "The BY variables of the input and the repository data sets differ.",
     "The time ID of %*s has duplicate values.",
-    "The input variable %*v is missing in the forecast horizon and has no "
+    "The input variable %k is missing in the forecast horizon and has no "
     "model.",
     "The output data set %*s could not be created.",
     "The combination method %*s is not valid.",
@@ -1997,7 +1997,7 @@ own(761, "500: notes", 500, [
     "Series %*s is tested for a log transformation.",
     "The log transformation is not tested for %*s: it has nonpositive "
     "values.",
-    "Input %*v is dropped from the model of %*s: its effect is not "
+    "Input %*s is dropped from the model of %*s: its effect is not "
     "significant.",
     "Input %*v enters the model of %*s with a delay of %d periods.",
     "The event %*s is kept in the model of %*s.",
@@ -2016,7 +2016,7 @@ own(761, "600: errors", 600, [
     "The INPUTTEST= value must be TRANSFORM, DIFFERENCE or BOTH.",
     "The OUTLIERS= option requires the ARMA statement.",
     "The MAXOUTLIERS= value must be a positive integer.",
-    "Variable %*v cannot be both a dependent and an input series.",
+    "Variable %*s cannot be both a dependent and an input series.",
     "The output repository %*s cannot be written.",
     "The option %*s is not valid in the %*s statement.",
 ])

@@ -1267,7 +1267,7 @@ TEXTS_741 = {
     156: "The N total is rounded up to a multiple of the sum of the cell "
          "weights, %g.",
     157: "The exemplary data set %*s has no observations.",
-    158: "The cell weight variable %*v has a negative or missing value.",
+    158: "The cell weight variable %*s has a negative or missing value.",
     159: "The contrast %*s is not estimable in this model.",
     160: "No solution: the power does not reach %g for any N total up to %g.",
 }
