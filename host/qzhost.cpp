@@ -44,9 +44,10 @@ void register_record(void *record, EventLog *log) {
 
 void unregister_record(void *record) {
   std::lock_guard lock(registry_mutex);
-  registry.erase(std::remove_if(registry.begin(), registry.end(),
-                                [&](const auto &p) { return p.first == record; }),
-                 registry.end());
+  registry.erase(
+      std::remove_if(registry.begin(), registry.end(),
+                     [&](const auto &p) { return p.first == record; }),
+      registry.end());
 }
 
 EventLog *log_of_record(void *object) {

@@ -34,9 +34,8 @@ std::vector<qzc::SourceMessage> complete_list() {
   std::vector<qzc::SourceMessage> out;
   for (const auto &f : files)
     out.insert(out.end(), f.messages.begin(), f.messages.end());
-  std::sort(out.begin(), out.end(), [](const auto &a, const auto &b) {
-    return a.key() < b.key();
-  });
+  std::sort(out.begin(), out.end(),
+            [](const auto &a, const auto &b) { return a.key() < b.key(); });
   return out;
 }
 
@@ -117,7 +116,8 @@ TEST(ModuleLookup, EveryIdentifierAnswersAsTheSourcesSay) {
   std::size_t next = 0, found = 0, failures = 0;
   for (uint32_t key = 0; key < (1u << 24) && failures < 10; ++key) {
     // Vary the ignored top byte across the space.
-    const uint32_t id = identifier_of_key(key) | ((key * 2654435761u) & 0xFF000000u);
+    const uint32_t id =
+        identifier_of_key(key) | ((key * 2654435761u) & 0xFF000000u);
     const char *text = "unset";
     const uint32_t rc = inst->lookup(inst, id, &text);
     const bool listed = next < sources.size() &&

@@ -57,7 +57,8 @@ TEST(BuildCatalog, EqualTextsStoredOnceEmptyTextsKept) {
 TEST(BuildCatalog, RefusesDuplicateKeysAbsentLinesAndNothing) {
   qzc::CompiledCatalog c;
   qzc::Diagnostics errors;
-  std::vector<qzc::SourceMessage> dup = {msg(159, 572, "a"), msg(159, 572, "b")};
+  std::vector<qzc::SourceMessage> dup = {msg(159, 572, "a"),
+                                         msg(159, 572, "b")};
   dup[1].line = 9;
   EXPECT_FALSE(qzc::build_catalog(dup, "t", c, errors));
   ASSERT_EQ(errors.size(), 1u);
@@ -78,14 +79,14 @@ TEST(BuildCatalog, RefusesDuplicateKeysAbsentLinesAndNothing) {
 }
 
 TEST(TableWriter, EscapesEveryByteThatIsNotPlainAscii) {
-  const auto c = build({msg(1, 1, "say \"%*s\" \\n 100% done"),
-                        msg(1, 2, "\xC3\xA9" "1")});
+  const auto c = build({msg(1, 1, "say \"%*s\" \\n 100% done"), msg(1, 2,
+                                                                    "\xC3\xA9"
+                                                                    "1")});
   const std::string cpp = qzc::render_tables_cpp(c, "k9w3xx");
   EXPECT_NE(cpp.find(R"("say \"%*s\" \\n 100% done\0")"), std::string::npos);
   // Octal escapes have three digits, so the following "1" stays a digit.
   EXPECT_NE(cpp.find(R"("\303\2511")"), std::string::npos);
-  EXPECT_NE(cpp.find("const std::int32_t group_limit = 1;"),
-            std::string::npos);
+  EXPECT_NE(cpp.find("const std::int32_t group_limit = 1;"), std::string::npos);
 }
 
 TEST(CompileSources, WritesTablesForGoodSources) {
@@ -153,16 +154,18 @@ INSTANTIATE_TEST_SUITE_P(
                 {{"a.msg", "group 5\n1 |x|\r\n"}},
                 "DIR/a.msg:2: error: line end: line ends with CR LF; catalog "
                 "sources use LF line ends"},
-        Refusal{"InvalidUtf8InOneOfTwoFiles",
-                {{"a.msg", "group 5\n1 |x|\n"}, {"b.msg", "group 6\n1 |\xFF|\n"}},
-                "DIR/b.msg:2: error: invalid UTF-8: byte 0xFF in column 4 "
-                "does not start a valid UTF-8 sequence"},
+        Refusal{
+            "InvalidUtf8InOneOfTwoFiles",
+            {{"a.msg", "group 5\n1 |x|\n"}, {"b.msg", "group 6\n1 |\xFF|\n"}},
+            "DIR/b.msg:2: error: invalid UTF-8: byte 0xFF in column 4 "
+            "does not start a valid UTF-8 sequence"},
         Refusal{"AbsentInCompleteList",
                 {{"a.msg", "group 5\n1 absent\n"}},
                 "DIR/a.msg:2: error: absent in complete list: \"absent\" "
                 "belongs in a locale's overlay; the compiler reads the "
                 "complete message list of one locale"},
-        Refusal{"Empty", {{"a.msg", "# nothing here\n"}},
+        Refusal{"Empty",
+                {{"a.msg", "# nothing here\n"}},
                 "k9w3xx: error: empty catalog: the sources hold no message"}),
     [](const auto &param_info) { return std::string(param_info.param.name); });
 

@@ -9,7 +9,8 @@ namespace qztest {
 
 namespace {
 
-template <typename T> bool read_at(const std::string &file, uint64_t off, T &v) {
+template <typename T>
+bool read_at(const std::string &file, uint64_t off, T &v) {
   if (off > file.size() || file.size() - off < sizeof(T))
     return false;
   std::memcpy(&v, file.data() + off, sizeof(T));
@@ -36,10 +37,11 @@ bool read_symbols(const std::string &file, const std::vector<Elf64_Shdr> &sh,
     Elf64_Sym s;
     if (!read_at(file, table.sh_offset + i * sizeof s, s))
       return false;
-    out.push_back(ElfSymbol{string_at(file, strings, s.st_name),
-                            static_cast<unsigned char>(ELF64_ST_BIND(s.st_info)),
-                            static_cast<unsigned char>(ELF64_ST_TYPE(s.st_info)),
-                            s.st_shndx, s.st_value, s.st_size});
+    out.push_back(
+        ElfSymbol{string_at(file, strings, s.st_name),
+                  static_cast<unsigned char>(ELF64_ST_BIND(s.st_info)),
+                  static_cast<unsigned char>(ELF64_ST_TYPE(s.st_info)),
+                  s.st_shndx, s.st_value, s.st_size});
   }
   return true;
 }
@@ -69,16 +71,17 @@ bool read_elf(const std::string &path, ElfImage &out, std::string &error) {
       error = path + ": truncated program headers";
       return false;
     }
-    out.segments.push_back(ElfSegment{ph.p_type, ph.p_flags, ph.p_vaddr,
-                                      ph.p_memsz});
+    out.segments.push_back(
+        ElfSegment{ph.p_type, ph.p_flags, ph.p_vaddr, ph.p_memsz});
   }
-  const Elf64_Shdr *names = eh.e_shstrndx < sh.size() ? &sh[eh.e_shstrndx] : nullptr;
+  const Elf64_Shdr *names =
+      eh.e_shstrndx < sh.size() ? &sh[eh.e_shstrndx] : nullptr;
   for (const Elf64_Shdr &s : sh) {
-    out.sections.push_back(ElfSection{names ? string_at(file, *names, s.sh_name)
-                                            : std::string(),
-                                      s.sh_type, s.sh_flags, s.sh_addr,
-                                      s.sh_size});
-    if (s.sh_type == SHT_DYNSYM && !read_symbols(file, sh, s, out.dynamic_symbols))
+    out.sections.push_back(
+        ElfSection{names ? string_at(file, *names, s.sh_name) : std::string(),
+                   s.sh_type, s.sh_flags, s.sh_addr, s.sh_size});
+    if (s.sh_type == SHT_DYNSYM &&
+        !read_symbols(file, sh, s, out.dynamic_symbols))
       error = path + ": bad .dynsym";
     if (s.sh_type == SHT_SYMTAB && !read_symbols(file, sh, s, out.symbols))
       error = path + ": bad .symtab";

@@ -34,8 +34,8 @@ TEST(KeyRule, IdentifierLayout) {
     EXPECT_EQ(qzmsg_identifier_key(c.identifier), c.key);
     EXPECT_EQ(c.key, (c.group << 13) | c.number);
     EXPECT_EQ(qzmsg_identifier(c.group, c.number), c.identifier & 0xFFFFFFu);
-    EXPECT_EQ(static_cast<uint32_t>(qzc::catalog_key(static_cast<int>(c.group),
-                                                     static_cast<int>(c.number))),
+    EXPECT_EQ(static_cast<uint32_t>(qzc::catalog_key(
+                  static_cast<int>(c.group), static_cast<int>(c.number))),
               c.key);
   }
 }
@@ -61,8 +61,8 @@ TEST(KeyRule, MessageNamesPeopleType) {
   EXPECT_EQ(qzmsg::parse_message_key("0xFF475835"), 0xFF475835u);
   EXPECT_EQ(qzmsg::parse_message_key("4675637"), 0x00475835u);
   EXPECT_EQ(qzmsg::parse_message_key("172/18"), 0x00056012u);
-  for (const char *bad : {"", "235/", "/5", "2048/1", "1/8192", "0x", "12x",
-                          "0x100000000", "-1"})
+  for (const char *bad :
+       {"", "235/", "/5", "2048/1", "1/8192", "0x", "12x", "0x100000000", "-1"})
     EXPECT_FALSE(qzmsg::parse_message_key(bad).has_value()) << bad;
 }
 

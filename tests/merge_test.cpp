@@ -24,8 +24,8 @@ struct Merged {
 
 Merged merge(const TempDir &dir) {
   Merged m;
-  m.ok = qzc::merge_sources(dir.file("en"), dir.file("xx"),
-                            dir.file("xx.msg"), m.errors);
+  m.ok = qzc::merge_sources(dir.file("en"), dir.file("xx"), dir.file("xx.msg"),
+                            m.errors);
   if (m.ok) {
     qzc::SourceFile f;
     EXPECT_TRUE(qzc::read_source_file(dir.file("xx.msg"), f, m.errors));
@@ -51,8 +51,8 @@ TEST(Merge, OverlayReplacesAddsAndDropsWithinCarriedGroups) {
   ASSERT_TRUE(m.ok);
   std::vector<std::string> got;
   for (const auto &msg : m.messages)
-    got.push_back(std::to_string(msg.group) + "/" +
-                  std::to_string(msg.number) + " " + msg.text);
+    got.push_back(std::to_string(msg.group) + "/" + std::to_string(msg.number) +
+                  " " + msg.text);
   EXPECT_EQ(got, (std::vector<std::string>{
                      "159/392 NOTE: note", "159/572 Test de H0 : Kappa = 0",
                      "159/739 only here", "212/126 ", "212/152 filled"}));

@@ -25,7 +25,8 @@ std::unique_ptr<qzhost::Module> open_module(const std::string &code) {
   return module;
 }
 
-LoadedModule::LoadedModule(const std::string &code) : module(open_module(code)) {
+LoadedModule::LoadedModule(const std::string &code)
+    : module(open_module(code)) {
   if (!module)
     return;
   module->extent(services);

@@ -108,6 +108,8 @@ TEST_P(ModuleImage, NoWritableStateButTheServicesPointer) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Modules, ModuleImage, ::testing::ValuesIn(locales()),
-                         [](const auto &param_info) { return param_info.param; });
+                         [](const auto &param_info) {
+                           return param_info.param;
+                         });
 
 } // namespace

@@ -101,10 +101,9 @@ TEST_F(Factory, FailedAllocReportsOnceBeforeThePoolIsDestroyed) {
   services.fail_alloc(true);
   EXPECT_EQ(module->create(nullptr, reporter.handle()), nullptr);
   const auto events = services.log().events();
-  ASSERT_EQ(kinds(services),
-            (std::vector<EventKind>{EventKind::createpool, EventKind::alloc,
-                                    EventKind::vreport,
-                                    EventKind::pool_destroy}));
+  ASSERT_EQ(kinds(services), (std::vector<EventKind>{
+                                 EventKind::createpool, EventKind::alloc,
+                                 EventKind::vreport, EventKind::pool_destroy}));
   const auto &report = events[2];
   EXPECT_EQ(report.object, reporter.handle());
   EXPECT_EQ(report.report_kind, 4);
@@ -255,7 +254,7 @@ INSTANTIATE_TEST_SUITE_P(
         LookupCase{"en", 0x0005a04d, nullptr}, // 180/77: empty text
         LookupCase{"hu", 0x0005a04d,
                    "Az egyes faktorok által magyarázott variancia"},
-        LookupCase{"ja", 0x0005a04d, nullptr}, // 180/77: no entry
+        LookupCase{"ja", 0x0005a04d, nullptr},     // 180/77: no entry
         LookupCase{"en", 0x0006a07e, "Intercept"}, // 212/126
         LookupCase{"hu", 0x0006a07e, nullptr},     // empty in hu
         LookupCase{"de", 0x0006a07e, "Achsenabschnitt"},

@@ -17,19 +17,18 @@ SourceFile read_ok(std::string_view content) {
 }
 
 TEST(SourceReader, TextsComeOutByteForByte) {
-  const SourceFile f = read_ok(
-      "# comment\n"
-      "\n"
-      "group 140  # interactive business graphs\n"
-      "59 |Select graph layout|\n"
-      "   60 |\\nZoom in|\n"
-      "61 |  two spaces each side  |\n"
-      "62 ||\n"
-      "63 |a|b|c|\n"
-      "64 |\"%*s\" 100% \\ done|\n"
-      "65 |Ecart écart “x”|\n"
-      "66 absent\n"
-      "67 |no final newline|");
+  const SourceFile f = read_ok("# comment\n"
+                               "\n"
+                               "group 140  # interactive business graphs\n"
+                               "59 |Select graph layout|\n"
+                               "   60 |\\nZoom in|\n"
+                               "61 |  two spaces each side  |\n"
+                               "62 ||\n"
+                               "63 |a|b|c|\n"
+                               "64 |\"%*s\" 100% \\ done|\n"
+                               "65 |Ecart écart “x”|\n"
+                               "66 absent\n"
+                               "67 |no final newline|");
   ASSERT_EQ(f.groups.size(), 1u);
   EXPECT_EQ(f.groups[0].group, 140);
   EXPECT_EQ(f.groups[0].line, 3);
