@@ -18,6 +18,19 @@ bool is_comment_or_blank(const std::string &line) {
   return pos == std::string::npos || line[pos] == '#';
 }
 
+// The lines of a data file that hold data, each with its line number.
+std::vector<std::pair<int, std::string>>
+data_lines(const std::string &content) {
+  std::vector<std::pair<int, std::string>> out;
+  int line_no = 0;
+  for (std::string &line : split_lines(content)) {
+    ++line_no;
+    if (!is_comment_or_blank(line))
+      out.emplace_back(line_no, std::move(line));
+  }
+  return out;
+}
+
 std::vector<std::string> words(const std::string &line) {
   std::istringstream in(line);
   std::vector<std::string> out;
@@ -47,11 +60,7 @@ void error(qzc::Diagnostics &errors, const std::string &file, int line,
 void read_key_list(const std::string &path, const std::string &content,
                    std::map<std::int32_t, DataLine> &keys,
                    std::set<std::string> *locales, qzc::Diagnostics &errors) {
-  int line_no = 0;
-  for (const std::string &line : split_lines(content)) {
-    ++line_no;
-    if (is_comment_or_blank(line))
-      continue;
+  for (const auto &[line_no, line] : data_lines(content)) {
     const std::vector<std::string> w = words(line);
     if (locales != nullptr && w.front() == "locales") {
       locales->insert(w.begin() + 1, w.end());
@@ -72,11 +81,7 @@ void read_key_list(const std::string &path, const std::string &content,
 
 void read_label_groups(const std::string &path, const std::string &content,
                        std::set<int> &groups, qzc::Diagnostics &errors) {
-  int line_no = 0;
-  for (const std::string &line : split_lines(content)) {
-    ++line_no;
-    if (is_comment_or_blank(line))
-      continue;
+  for (const auto &[line_no, line] : data_lines(content)) {
     for (const std::string &w : words(line)) {
       int group = 0, number = 0;
       if (!parse_group_number(w + "/0", group, number))
@@ -90,11 +95,7 @@ void read_label_groups(const std::string &path, const std::string &content,
 
 void read_severity(const std::string &path, const std::string &content,
                    CheckData &out, qzc::Diagnostics &errors) {
-  int line_no = 0;
-  for (const std::string &line : split_lines(content)) {
-    ++line_no;
-    if (is_comment_or_blank(line))
-      continue;
+  for (const auto &[line_no, line] : data_lines(content)) {
     const std::vector<std::string> f = fields(line);
     if (out.severity_words.empty()) {
       if (f.size() < 2 || f[0] != "locale") {
@@ -131,11 +132,7 @@ void read_severity(const std::string &path, const std::string &content,
 
 void read_retired(const std::string &path, const std::string &content,
                   CheckData &out, qzc::Diagnostics &errors) {
-  int line_no = 0;
-  for (const std::string &line : split_lines(content)) {
-    ++line_no;
-    if (is_comment_or_blank(line))
-      continue;
+  for (const auto &[line_no, line] : data_lines(content)) {
     const std::size_t bar = line.find('|');
     const std::string kind =
         bar == std::string::npos ? line : line.substr(0, bar);
