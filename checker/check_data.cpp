@@ -150,6 +150,24 @@ void read_retired(const std::string &path, const std::string &content,
   }
 }
 
+void read_quoted(const std::string &path, const std::string &content,
+                 CheckData &out, qzc::Diagnostics &errors) {
+  for (const auto &[line_no, line] : data_lines(content)) {
+    const std::size_t bar = line.find('|');
+    const std::string kind =
+        bar == std::string::npos ? line : line.substr(0, bar);
+    if (bar == std::string::npos || line.size() < bar + 2 ||
+        line.back() != '|' || (kind != "text " && kind != "form ")) {
+      error(errors, path, line_no, "malformed data",
+            "expected \"text |text|\" or \"form |passage|\"");
+      continue;
+    }
+    auto &list = kind == "text " ? out.quoted_texts : out.quoted_forms;
+    list.emplace_back(line.substr(bar + 1, line.size() - bar - 2),
+                      DataLine{path, line_no});
+  }
+}
+
 } // namespace
 
 bool CheckData::is_retired(const std::string &text) const {
@@ -206,6 +224,9 @@ bool load_check_data(const std::string &directory, CheckData &out,
   path = join(directory, retired_texts_file);
   if (qzc::read_whole_file(path, content, errors))
     read_retired(path, content, out, errors);
+  path = join(directory, quoted_english_file);
+  if (qzc::read_whole_file(path, content, errors))
+    read_quoted(path, content, out, errors);
   return errors.size() == before;
 }
 

@@ -33,6 +33,11 @@ struct CheckData {
   std::map<std::string, std::map<std::string, SeverityRendering>> severity;
   std::set<std::string> placeholders;
   std::vector<std::string> retired_suffixes;
+  // Texts that must stand whole at some English key, and directive forms
+  // or other passages that must occur inside some English text, each with
+  // where the data names it.
+  std::vector<std::pair<std::string, DataLine>> quoted_texts;
+  std::vector<std::pair<std::string, DataLine>> quoted_forms;
 
   bool is_retired(const std::string &text) const;
 };
@@ -43,6 +48,7 @@ inline constexpr const char *other_wording_keys_file = "other-wording-keys.txt";
 inline constexpr const char *label_pair_groups_file = "label-pair-groups.txt";
 inline constexpr const char *severity_words_file = "severity-words.tsv";
 inline constexpr const char *retired_texts_file = "retired-texts.txt";
+inline constexpr const char *quoted_english_file = "quoted-english.txt";
 inline constexpr const char *expected_figures_file = "expected-figures.tsv";
 
 // Reads the data files of a directory. Reports malformed lines as errors.

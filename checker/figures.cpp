@@ -4,6 +4,7 @@
 #include "text_checks.h"
 #include "text_reader.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <set>
 
@@ -169,7 +170,12 @@ FigureList english_text_figures(const Catalog &english, const CheckData &data) {
               retired = 0;
   std::map<char, std::size_t> headings;
   std::map<std::string, std::pair<std::size_t, std::set<int>>> uses;
+  std::vector<std::size_t> lengths;
+  std::size_t total_length = 0, bytes = 0;
   for (const auto &[key, t] : english.texts) {
+    // English is ASCII: a character is a byte.
+    lengths.push_back(t.text.size());
+    total_length += t.text.size();
     const std::vector<Segment> segments = read_text(t.text);
     std::size_t here = 0;
     bool m = false;
@@ -204,6 +210,7 @@ FigureList english_text_figures(const Catalog &english, const CheckData &data) {
   }
   std::size_t repeated = 0, repeated_keys = 0, several_groups = 0;
   for (const auto &[text, use] : uses) {
+    bytes += text.size() + 1;
     if (use.first > 1) {
       ++repeated;
       repeated_keys += use.first;
@@ -238,6 +245,62 @@ FigureList english_text_figures(const Catalog &english, const CheckData &data) {
   s.add("texts_at_several_keys", repeated);
   s.add("keys_of_repeated_texts", repeated_keys);
   s.add("texts_in_several_groups", several_groups);
+  std::sort(lengths.begin(), lengths.end());
+  const std::size_t n = lengths.size();
+  char value[32] = "-";
+  if (n > 0)
+    std::snprintf(value, sizeof value, "%g",
+                  n % 2 ? static_cast<double>(lengths[n / 2])
+                        : static_cast<double>(lengths[n / 2 - 1] + lengths[n / 2]) / 2.0);
+  s.add("median_length", value);
+  if (n > 0)
+    std::snprintf(value, sizeof value, "%.1f",
+                  static_cast<double>(total_length) / static_cast<double>(n));
+  s.add("mean_length", value);
+  s.add("distinct_text_bytes", bytes);
+  s.add("quoted_missing", missing_quoted(english, data).size());
+  return out;
+}
+
+FigureList repeated_text_figures(const Catalog &english,
+                                 const std::vector<std::string> &texts) {
+  std::map<std::string, std::pair<std::size_t, std::set<int>>> uses;
+  for (const std::string &text : texts)
+    uses[text];
+  for (const auto &[key, t] : english.texts) {
+    const auto it = uses.find(t.text);
+    if (it == uses.end())
+      continue;
+    ++it->second.first;
+    it->second.second.insert(t.group);
+  }
+  FigureList out;
+  Sink keys(out, "repeated_text_keys", "en");
+  Sink groups(out, "repeated_text_groups", "en");
+  for (const std::string &text : texts) {
+    keys.add(text, uses[text].first);
+    groups.add(text, uses[text].second.size());
+  }
+  return out;
+}
+
+std::vector<std::string> missing_quoted(const Catalog &english,
+                                        const CheckData &data) {
+  std::set<std::string> whole;
+  for (const auto &[key, t] : english.texts)
+    whole.insert(t.text);
+  std::vector<std::string> out;
+  for (const auto &[text, where] : data.quoted_texts)
+    if (!whole.count(text))
+      out.push_back("text |" + text + "|");
+  for (const auto &[form, where] : data.quoted_forms) {
+    const bool found = std::any_of(whole.begin(), whole.end(),
+                                   [&](const std::string &t) {
+                                     return t.find(form) != std::string::npos;
+                                   });
+    if (!found)
+      out.push_back("form |" + form + "|");
+  }
   return out;
 }
 

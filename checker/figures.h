@@ -30,6 +30,17 @@ FigureList locale_figures(const Catalog &catalog, const Catalog &english,
 // placeholders, repetition.
 FigureList english_text_figures(const Catalog &english, const CheckData &data);
 
+// How often each of the given texts stands in English: keys in table
+// "repeated_text_keys", groups in "repeated_text_groups", the text itself
+// as the figure's name.
+FigureList repeated_text_figures(const Catalog &english,
+                                 const std::vector<std::string> &texts);
+
+// The quoted texts and forms of the check data that no English text holds,
+// each as it is written in the data.
+std::vector<std::string> missing_quoted(const Catalog &english,
+                                        const CheckData &data);
+
 // One cell of the groups-by-locales map.
 struct GroupState {
   int entries = 0;

@@ -5,6 +5,7 @@
 //                 [--data DIR] [--warnings FILE] [--stamp FILE]
 //   qzcheck report --catalogs catalogs [--data DIR] [--tsv FILE]
 //                  [--html FILE]
+//   qzcheck english --reference catalogs/en [--groups LIST] [--per-group F]
 #include "atomic_file.h"
 #include "catalog.h"
 #include "check_data.h"
@@ -16,6 +17,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -31,6 +33,8 @@ int usage() {
       "                     [--warnings FILE] [--stamp FILE]\n"
       "       qzcheck report --catalogs DIR [--data DIR] [--tsv FILE]\n"
       "                      [--html FILE]\n"
+      "       qzcheck english --reference DIR [--data DIR] [--groups LIST]\n"
+      "                       [--per-group FILE]\n"
       "\n"
       "check reads the English catalog (--reference) and, with --locale, a\n"
       "locale's sources, prints every error as file:line: error: rule: what\n"
@@ -39,7 +43,12 @@ int usage() {
       "written only when no error was found.\n"
       "\n"
       "report prints the figures of every catalog under --catalogs beside\n"
-      "the documented figures, and writes them as TSV and an HTML page.\n",
+      "the documented figures, and writes them as TSV and an HTML page.\n"
+      "\n"
+      "english prints the figures of the English texts of the groups in\n"
+      "LIST (comma-separated; all groups without it), one figure and its\n"
+      "value a line, or with --per-group a tab-separated table of every\n"
+      "group's figures.\n",
       stderr);
   return 2;
 }
@@ -141,6 +150,112 @@ int check(const Options &o) {
   return 0;
 }
 
+// The texts whose repetition the documented figures give.
+std::vector<std::string>
+watched_texts(const qzcheck::ExpectedFigures &expected) {
+  std::vector<std::string> out;
+  for (const auto &[key, value] : expected.values)
+    if (std::get<0>(key) == "repeated_text_keys")
+      out.push_back(std::get<2>(key));
+  return out;
+}
+
+void print_missing_quoted(const qzcheck::Catalog &english,
+                          const qzcheck::CheckData &data) {
+  const std::vector<std::string> missing =
+      qzcheck::missing_quoted(english, data);
+  if (missing.empty())
+    return;
+  std::printf("\nQuoted texts and forms that no English text holds (%s):\n",
+              qzcheck::quoted_english_file);
+  for (const std::string &m : missing)
+    std::printf("  %s\n", m.c_str());
+}
+
+// The English text figures of some groups, or of the whole catalog: one
+// "figure TAB value" line each, or with --per-group FILE a table of every
+// group's figures, one row per group.
+int english(const Options &o) {
+  if (!o.count("--reference"))
+    return usage();
+  qzc::Diagnostics errors;
+  qzcheck::CheckData data;
+  qzcheck::ExpectedFigures expected;
+  qzcheck::EnglishSources sources;
+  bool ok = qzcheck::load_check_data(data_dir(o), data, errors);
+  ok = qzcheck::load_expected_figures(
+           (std::filesystem::path(data_dir(o)) / qzcheck::expected_figures_file)
+               .string(),
+           expected, errors) &&
+       ok;
+  ok = qzcheck::load_english(o.at("--reference"), sources, errors) && ok;
+  std::set<int> selected;
+  if (o.count("--groups")) {
+    std::string list = o.at("--groups") + ",";
+    for (std::size_t start = 0, comma; (comma = list.find(',', start)) !=
+                                       std::string::npos;
+         start = comma + 1) {
+      int group = 0, number = 0;
+      if (!qzcheck::parse_group_number(list.substr(start, comma - start) + "/0",
+                                       group, number)) {
+        std::fprintf(stderr, "qzcheck: --groups: \"%s\" is not a group\n",
+                     list.substr(start, comma - start).c_str());
+        return 2;
+      }
+      selected.insert(group);
+    }
+  }
+  if (!ok) {
+    print_errors(errors);
+    return 1;
+  }
+  const auto subset = [&](const std::set<int> &groups) {
+    qzcheck::Catalog part;
+    part.code = "en";
+    for (const auto &[key, t] : sources.catalog.texts)
+      if (groups.empty() || groups.count(t.group))
+        part.texts.emplace(key, t);
+    return part;
+  };
+  const auto figures_of = [&](const qzcheck::Catalog &part) {
+    qzcheck::FigureList f = qzcheck::english_text_figures(part, data);
+    const qzcheck::FigureList r =
+        qzcheck::repeated_text_figures(part, watched_texts(expected));
+    for (const qzcheck::Figure &x : r)
+      f.push_back(qzcheck::Figure{x.table, x.row,
+                                  (x.table == "repeated_text_keys" ? "keys: "
+                                                                   : "groups: ") +
+                                      x.figure,
+                                  x.value});
+    return f;
+  };
+  if (o.count("--per-group")) {
+    std::string table;
+    bool heading = true;
+    for (int group : sources.catalog.groups()) {
+      const qzcheck::FigureList f = figures_of(subset({group}));
+      if (heading) {
+        table += "group";
+        for (const qzcheck::Figure &x : f)
+          table += "\t" + x.figure;
+        table += "\n";
+        heading = false;
+      }
+      table += std::to_string(group);
+      for (const qzcheck::Figure &x : f)
+        table += "\t" + x.value;
+      table += "\n";
+    }
+    return write_output(o.at("--per-group"), table) ? 0 : 1;
+  }
+  const qzcheck::Catalog part = subset(selected);
+  for (const qzcheck::Figure &x : figures_of(part))
+    std::printf("%s\t%s\n", x.figure.c_str(), x.value.c_str());
+  if (selected.empty())
+    print_missing_quoted(part, data);
+  return 0;
+}
+
 int report(const Options &o) {
   if (!o.count("--catalogs"))
     return usage();
@@ -206,10 +321,14 @@ int report(const Options &o) {
   const qzcheck::FigureList text_figures =
       qzcheck::english_text_figures(english.catalog, data);
   figures.insert(figures.end(), text_figures.begin(), text_figures.end());
+  const qzcheck::FigureList repeats =
+      qzcheck::repeated_text_figures(english.catalog, watched_texts(expected));
+  figures.insert(figures.end(), repeats.begin(), repeats.end());
 
   const std::vector<qzcheck::ReportRow> rows =
       qzcheck::join_figures(figures, expected);
   std::fputs(qzcheck::render_text(rows).c_str(), stdout);
+  print_missing_quoted(english.catalog, data);
   if (check_errors > 0)
     std::printf("The catalogs hold %zu errors; run qzcheck check on each "
                 "locale to list them.\n",
@@ -240,5 +359,10 @@ int main(int argc, char **argv) {
       parse_options(argc, argv, {"--catalogs", "--data", "--tsv", "--html"},
                     options))
     return report(options);
+  if (command == "english" &&
+      parse_options(argc, argv,
+                    {"--reference", "--data", "--groups", "--per-group"},
+                    options))
+    return english(options);
   return usage();
 }

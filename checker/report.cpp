@@ -22,6 +22,9 @@ struct TableDef {
   const char *title;
   std::vector<FigureDef> figures;
   bool one_row; // printed as a list of figures rather than a grid
+  // The figures are named by the data rather than by the table: any name
+  // is accepted, and the name is its label.
+  bool open = false;
 };
 
 const std::vector<TableDef> &tables() {
@@ -109,8 +112,14 @@ const std::vector<TableDef> &tables() {
         {"retired_labels", "", "Retired labels"},
         {"texts_at_several_keys", "", "Texts at more than one key"},
         {"keys_of_repeated_texts", "", "Keys of those texts"},
-        {"texts_in_several_groups", "", "Texts in more than one group"}},
+        {"texts_in_several_groups", "", "Texts in more than one group"},
+        {"median_length", "", "Median text length, characters"},
+        {"mean_length", "", "Mean text length, characters"},
+        {"distinct_text_bytes", "", "Distinct texts, bytes with NULs"},
+        {"quoted_missing", "", "Quoted texts and forms not placed"}},
        true},
+      {"repeated_text_keys", "Repeated texts: keys", {}, true, true},
+      {"repeated_text_groups", "Repeated texts: groups", {}, true, true},
   };
   return defs;
 }
@@ -211,7 +220,8 @@ bool load_expected_figures(const std::string &path, ExpectedFigures &out,
           path, line_no, "malformed data",
           "expected table, row, figure and value, separated by tabs"});
       ok = false;
-    } else if (table == nullptr || find_figure(*table, f[2]) == nullptr) {
+    } else if (table == nullptr ||
+               (!table->open && find_figure(*table, f[2]) == nullptr)) {
       errors.push_back(qzc::Diagnostic{path, line_no, "unknown figure",
                                        "the report computes no figure \"" +
                                            f[2] + "\" in table \"" + f[0] +
@@ -245,18 +255,35 @@ std::vector<ReportRow> join_figures(const FigureList &computed,
       order.push_back(r);
 
   std::vector<ReportRow> out;
+  const auto add = [&](const TableDef &table, const std::string &row,
+                       const std::string &id, const std::string &label) {
+    const FigureKey key{table.id, row, id};
+    const auto c = values.find(key);
+    const auto e = expected.values.find(key);
+    if (c == values.end() && e == expected.values.end())
+      return;
+    out.push_back(ReportRow{table.id, row, id, label,
+                            c == values.end() ? "" : c->second,
+                            e == expected.values.end() ? "" : e->second});
+  };
   for (const TableDef &table : tables()) {
     for (const std::string &row : order) {
-      for (const FigureDef &fig : table.figures) {
-        const FigureKey key{table.id, row, fig.id};
-        const auto c = values.find(key);
-        const auto e = expected.values.find(key);
-        if (c == values.end() && e == expected.values.end())
-          continue;
-        out.push_back(ReportRow{table.id, row, fig.id, fig.label,
-                                c == values.end() ? "" : c->second,
-                                e == expected.values.end() ? "" : e->second});
+      if (!table.open) {
+        for (const FigureDef &fig : table.figures)
+          add(table, row, fig.id, fig.label);
+        continue;
       }
+      // Figures in the order computed, then any only documented.
+      std::vector<std::string> ids;
+      for (const Figure &f : computed)
+        if (f.table == table.id && f.row == row)
+          ids.push_back(f.figure);
+      for (const auto &[key, value] : expected.values)
+        if (std::get<0>(key) == table.id && std::get<1>(key) == row &&
+            std::find(ids.begin(), ids.end(), std::get<2>(key)) == ids.end())
+          ids.push_back(std::get<2>(key));
+      for (const std::string &id : ids)
+        add(table, row, id, "\"" + id + "\"");
     }
   }
   return out;
