@@ -35,7 +35,8 @@ TEST(CheckerData, ProjectDataLoads) {
 TEST(CheckerData, BadLinesAreNamed) {
   qztest::TempDir dir;
   for (const char *name : {"label-pair-groups.txt", "severity-words.tsv",
-                           "retired-texts.txt", "other-wording-keys.txt"})
+                           "retired-texts.txt", "other-wording-keys.txt",
+                           "quoted-english.txt"})
     dir.write(name, "");
   dir.write("hot-key-prompts.txt", "# prompts\n444/12\n444-13\n444/12\n");
   qzc::Diagnostics errors;
