@@ -168,7 +168,122 @@ void read_quoted(const std::string &path, const std::string &content,
   }
 }
 
+// One row of locale-rules.tsv into rules; false with `what` set if a cell
+// is not one that its column takes.
+bool parse_rules(const std::vector<std::string> &heading,
+                 const std::vector<std::string> &f, LocaleRules &r,
+                 std::string &what) {
+  for (std::size_t i = 1; i < f.size(); ++i) {
+    const std::string &column = heading[i];
+    const std::string &v = f[i];
+    const auto flag = [&](bool &out, const char *on, const char *off) {
+      if (v == on)
+        out = true;
+      else if (v == off)
+        out = false;
+      else
+        what = "column " + column + " takes \"" + on + "\" or \"" + off +
+               "\", not \"" + v + "\"";
+    };
+    if (column == "ascii_only")
+      flag(r.ascii_only, "yes", "no");
+    else if (column == "accented_capitals")
+      flag(r.accented_capitals, "allowed", "refused");
+    else if (column == "full_width_forms")
+      flag(r.full_width_forms, "allowed", "refused");
+    else if (column == "ideographic_punct")
+      flag(r.ideographic_punctuation, "allowed", "refused");
+    else if (column == "han")
+      flag(r.han, "allowed", "refused");
+    else if (column == "inverted_exclamation")
+      flag(r.inverted_exclamation, "allowed", "refused");
+    else if (column == "full_width_colon")
+      flag(r.full_width_colon, "allowed", "refused");
+    else if (column == "space_before_punct")
+      flag(r.space_before_punctuation, "yes", "no");
+    else if (column == "opening_question")
+      flag(r.opening_question_mark, "yes", "no");
+    else if (column == "space_after_latin")
+      flag(r.space_after_latin, "yes", "no");
+    else if (column == "sentence_end")
+      r.sentence_end = v == "-" ? std::string() : v;
+    else if (column == "typographic_quotes") {
+      r.all_typographic_quotes = v == "all";
+      if (v == "all" || v == "none")
+        continue;
+      for (const std::string &w : words(v)) {
+        if (w.size() < 6 || w.compare(0, 2, "U+") != 0 ||
+            w.find_first_not_of("0123456789ABCDEF", 2) != std::string::npos) {
+          what = "column typographic_quotes takes all, none or code points "
+                 "written U+XXXX, not \"" +
+                 w + "\"";
+          break;
+        }
+        r.typographic_quotes.insert(
+            static_cast<char32_t>(std::stoul(w.substr(2), nullptr, 16)));
+      }
+    } else if (column == "own_script") {
+      for (const std::string &w : words(v)) {
+        if (w == "han")
+          r.own_han = true;
+        else if (w == "kana")
+          r.own_kana = true;
+        else if (w == "hangul")
+          r.own_hangul = true;
+        else if (w != "-")
+          what = "column own_script takes han, kana, hangul or -, not \"" + w +
+                 "\"";
+      }
+    } else {
+      what = "unknown column \"" + column + "\"";
+    }
+    if (!what.empty())
+      return false;
+  }
+  return true;
+}
+
+void read_locale_rules(const std::string &path, const std::string &content,
+                       CheckData &out, qzc::Diagnostics &errors) {
+  std::vector<std::string> heading;
+  for (const auto &[line_no, line] : data_lines(content)) {
+    const std::vector<std::string> f = fields(line);
+    if (heading.empty()) {
+      if (f.size() < 2 || f[0] != "locale") {
+        error(errors, path, line_no, "malformed data",
+              "expected the heading line \"locale\" and the rule columns");
+        return;
+      }
+      heading = f;
+      continue;
+    }
+    if (f.size() != heading.size()) {
+      error(errors, path, line_no, "malformed data",
+            "expected a locale code and one cell per rule column");
+      continue;
+    }
+    LocaleRules rules;
+    std::string what;
+    if (!parse_rules(heading, f, rules, what))
+      error(errors, path, line_no, "malformed data", what);
+    else if (!out.locale_rules.emplace(f[0], rules).second)
+      error(errors, path, line_no, "malformed data",
+            "locale " + f[0] + " is given twice");
+  }
+  if (!heading.empty() && !out.locale_rules.count("*"))
+    error(errors, path, 1, "malformed data",
+          "no row \"*\" for the locales without a row of their own");
+}
+
 } // namespace
+
+const LocaleRules &CheckData::rules_for(const std::string &code) const {
+  static const LocaleRules none;
+  auto it = locale_rules.find(code);
+  if (it == locale_rules.end())
+    it = locale_rules.find("*");
+  return it == locale_rules.end() ? none : it->second;
+}
 
 bool CheckData::is_retired(const std::string &text) const {
   for (const std::string &suffix : retired_suffixes)
@@ -224,6 +339,9 @@ bool load_check_data(const std::string &directory, CheckData &out,
   path = join(directory, retired_texts_file);
   if (qzc::read_whole_file(path, content, errors))
     read_retired(path, content, out, errors);
+  path = join(directory, locale_rules_file);
+  if (qzc::read_whole_file(path, content, errors))
+    read_locale_rules(path, content, out, errors);
   path = join(directory, quoted_english_file);
   if (qzc::read_whole_file(path, content, errors))
     read_quoted(path, content, out, errors);

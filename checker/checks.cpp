@@ -27,10 +27,10 @@ CatalogCheck check_catalog(const Catalog &catalog, const Catalog *english,
     if (!t.own) {
       // An English text that the locale holds unchanged: it goes into this
       // locale's module, so a broken one stops this locale too.
-      check_text("en", t, segments, result.findings);
+      check_text(data.rules_for("en"), t, segments, result.findings);
       continue;
     }
-    check_text(catalog.code, t, segments, result.findings);
+    check_text(data.rules_for(catalog.code), t, segments, result.findings);
     const CatalogText *e = english ? english->find(key) : nullptr;
     if (e != nullptr && e->text == t.text)
       continue;

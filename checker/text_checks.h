@@ -2,6 +2,7 @@
 // characters that a locale never writes.
 #pragma once
 
+#include "check_data.h"
 #include "findings.h"
 #include "text_reader.h"
 
@@ -10,8 +11,8 @@
 
 namespace qzcheck {
 
-// Errors in a text of locale `code` ("en" for English).
-void check_text(const std::string &code, const CatalogText &t,
+// Errors in a text of a locale that keeps to `rules`.
+void check_text(const LocaleRules &rules, const CatalogText &t,
                 const std::vector<Segment> &segments, Findings &out);
 
 // The character references of a text ("&#x0058;"), as written, in order.

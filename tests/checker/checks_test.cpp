@@ -26,6 +26,11 @@ CheckData test_data() {
   data.severity_words = {"WARNING:", "Note:"};
   data.severity["de"] = {{"WARNING:", qzcheck::SeverityRendering::kept},
                          {"Note:", qzcheck::SeverityRendering::translated}};
+  // Each locale's character and typography rules are the project's own.
+  CheckData project;
+  qzc::Diagnostics errors;
+  qzcheck::load_check_data(QZCHECK_DATA_DIR, project, errors);
+  data.locale_rules = project.locale_rules;
   return data;
 }
 

@@ -2,6 +2,7 @@
 // named by file and line.
 #include "check_data.h"
 #include "report.h"
+#include "text_checks.h"
 #include "temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -36,7 +37,7 @@ TEST(CheckerData, BadLinesAreNamed) {
   qztest::TempDir dir;
   for (const char *name : {"label-pair-groups.txt", "severity-words.tsv",
                            "retired-texts.txt", "other-wording-keys.txt",
-                           "quoted-english.txt"})
+                           "quoted-english.txt", "locale-rules.tsv"})
     dir.write(name, "");
   dir.write("hot-key-prompts.txt", "# prompts\n444/12\n444-13\n444/12\n");
   qzc::Diagnostics errors;
@@ -63,6 +64,54 @@ TEST(CheckerData, BadLinesAreNamed) {
             dir.file("figures.tsv") +
                 ":3: error: unknown figure: the report computes no figure "
                 "\"entrees\" in table \"locales\"");
+}
+
+// A locale's character rules are a row of data: a new row takes effect
+// without code, a locale without a row gets the "*" row, and a bad cell is
+// named by its line.
+TEST(CheckerData, LocaleRulesAreData) {
+  qztest::TempDir dir;
+  for (const char *name :
+       {"label-pair-groups.txt", "severity-words.tsv", "retired-texts.txt",
+        "other-wording-keys.txt", "quoted-english.txt", "hot-key-prompts.txt"})
+    dir.write(name, "");
+  const std::string heading =
+      "locale\taccented_capitals\ttypographic_quotes\n";
+  dir.write("locale-rules.tsv",
+            heading + "*\tallowed\tnone\npt\trefused\tU+2019\n");
+  qzc::Diagnostics errors;
+  qzcheck::CheckData data;
+  ASSERT_TRUE(qzcheck::load_check_data(dir.path().string(), data, errors))
+      << errors.front().format();
+
+  const auto rules_broken = [&](const std::string &code,
+                                const std::string &text) {
+    qzcheck::CatalogText t;
+    t.text = text;
+    qzcheck::Findings findings;
+    qzcheck::check_text(data.rules_for(code), t, qzcheck::read_text(text),
+                        findings);
+    std::string rules;
+    for (const qzcheck::Finding &f : findings)
+      rules += f.diagnostic.rule + ";";
+    return rules;
+  };
+  EXPECT_EQ(rules_broken("pt", "\xC3\x89tat"), "accented capital;"); // "État"
+  EXPECT_EQ(rules_broken("xx", "\xC3\x89tat"), "");
+  EXPECT_EQ(rules_broken("pt", "l\xE2\x80\x99" "a"), "");               // "’"
+  EXPECT_EQ(rules_broken("xx", "l\xE2\x80\x99" "a"),
+            "typographic quotation mark;");
+
+  dir.write("locale-rules.tsv",
+            heading + "*\tallowed\tnone\npt\tmaybe\tnone\n");
+  errors.clear();
+  qzcheck::CheckData refused;
+  EXPECT_FALSE(qzcheck::load_check_data(dir.path().string(), refused, errors));
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0].format(),
+            dir.file("locale-rules.tsv") +
+                ":3: error: malformed data: column accented_capitals takes "
+                "\"allowed\" or \"refused\", not \"maybe\"");
 }
 
 } // namespace
