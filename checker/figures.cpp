@@ -29,22 +29,6 @@ private:
   std::string row_;
 };
 
-std::string conversion_name(char c) {
-  switch (c) {
-  case '%':
-    return "percent";
-  case '\'':
-    return "apostrophe";
-  case '"':
-    return "double_quote";
-  default:
-    return std::string(1, c);
-  }
-}
-
-// The 26 conversion characters, most frequent in English first.
-constexpr const char *conversions = "sgid%fmktavbnhcuw'ZyNeq\"Fl";
-
 } // namespace
 
 void add_group_states(const Catalog &catalog, const Catalog &english,
@@ -222,11 +206,11 @@ FigureList english_text_figures(const Catalog &english, const CheckData &data) {
   Sink s(out, "english_texts", "en");
   s.add("directives", directives);
   s.add("texts_with_directives", with_directives);
-  for (const char *c = conversions; *c; ++c)
-    s.add("directives_" + conversion_name(*c), by_conversion[*c]);
   std::size_t unknown = directives;
-  for (const char *c = conversions; *c; ++c)
-    unknown -= by_conversion[*c];
+  for (const ConversionInfo &c : conversion_table) {
+    s.add(std::string("directives_") + c.name, by_conversion[c.character]);
+    unknown -= by_conversion[c.character];
+  }
   if (unknown > 0)
     s.add("directives_other", unknown);
   s.add("stray_percents", strays);

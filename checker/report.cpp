@@ -2,6 +2,7 @@
 
 #include "check_data.h"
 #include "source_reader.h"
+#include "text_reader.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -26,6 +27,23 @@ struct TableDef {
   // is accepted, and the name is its label.
   bool open = false;
 };
+
+// The figures of the English texts: one per conversion character of the
+// text reader's table after the first two.
+std::vector<FigureDef> english_text_defs(std::vector<FigureDef> defs) {
+  static std::vector<std::string> names, labels;
+  if (names.empty())
+    for (const ConversionInfo &c : conversion_table) {
+      names.push_back(std::string("directives_") + c.name);
+      labels.push_back(std::string("Directives %") +
+                       (c.character == '%' ? "%" : std::string(1, c.character)));
+    }
+  std::vector<FigureDef> out(defs.begin(), defs.begin() + 2);
+  for (std::size_t i = 0; i < names.size(); ++i)
+    out.push_back(FigureDef{names[i].c_str(), "", labels[i].c_str()});
+  out.insert(out.end(), defs.begin() + 2, defs.end());
+  return out;
+}
 
 const std::vector<TableDef> &tables() {
   static const std::vector<TableDef> defs = {
@@ -68,34 +86,8 @@ const std::vector<TableDef> &tables() {
        false},
       {"english_texts",
        "English texts",
-       {{"directives", "", "Directives"},
+       english_text_defs({{"directives", "", "Directives"},
         {"texts_with_directives", "", "Texts with directives"},
-        {"directives_s", "", "Directives %s"},
-        {"directives_g", "", "Directives %g"},
-        {"directives_i", "", "Directives %i"},
-        {"directives_d", "", "Directives %d"},
-        {"directives_percent", "", "Directives %%"},
-        {"directives_f", "", "Directives %f"},
-        {"directives_m", "", "Directives %m"},
-        {"directives_k", "", "Directives %k"},
-        {"directives_t", "", "Directives %t"},
-        {"directives_a", "", "Directives %a"},
-        {"directives_v", "", "Directives %v"},
-        {"directives_b", "", "Directives %b"},
-        {"directives_n", "", "Directives %n"},
-        {"directives_h", "", "Directives %h"},
-        {"directives_c", "", "Directives %c"},
-        {"directives_u", "", "Directives %u"},
-        {"directives_w", "", "Directives %w"},
-        {"directives_apostrophe", "", "Directives %'"},
-        {"directives_Z", "", "Directives %Z"},
-        {"directives_y", "", "Directives %y"},
-        {"directives_N", "", "Directives %N"},
-        {"directives_e", "", "Directives %e"},
-        {"directives_q", "", "Directives %q"},
-        {"directives_double_quote", "", "Directives %\""},
-        {"directives_F", "", "Directives %F"},
-        {"directives_l", "", "Directives %l"},
         {"directives_other", "", "Directives with another conversion"},
         {"stray_percents", "", "Stray percent signs"},
         {"directive_comments", "", "Directive comments"},
@@ -116,7 +108,7 @@ const std::vector<TableDef> &tables() {
         {"median_length", "", "Median text length, characters"},
         {"mean_length", "", "Mean text length, characters"},
         {"distinct_text_bytes", "", "Distinct texts, bytes with NULs"},
-        {"quoted_missing", "", "Quoted texts and forms not placed"}},
+        {"quoted_missing", "", "Quoted texts and forms not placed"}}),
        true},
       {"repeated_text_keys", "Repeated texts: keys", {}, true, true},
       {"repeated_text_groups", "Repeated texts: groups", {}, true, true},
