@@ -233,9 +233,10 @@ FigureList english_text_figures(const Catalog &english, const CheckData &data) {
   const std::size_t n = lengths.size();
   char value[32] = "-";
   if (n > 0)
-    std::snprintf(value, sizeof value, "%g",
-                  n % 2 ? static_cast<double>(lengths[n / 2])
-                        : static_cast<double>(lengths[n / 2 - 1] + lengths[n / 2]) / 2.0);
+    std::snprintf(
+        value, sizeof value, "%g",
+        n % 2 ? static_cast<double>(lengths[n / 2])
+              : static_cast<double>(lengths[n / 2 - 1] + lengths[n / 2]) / 2.0);
   s.add("median_length", value);
   if (n > 0)
     std::snprintf(value, sizeof value, "%.1f",
@@ -278,10 +279,10 @@ std::vector<std::string> missing_quoted(const Catalog &english,
     if (!whole.count(text))
       out.push_back("text |" + text + "|");
   for (const auto &[form, where] : data.quoted_forms) {
-    const bool found = std::any_of(whole.begin(), whole.end(),
-                                   [&](const std::string &t) {
-                                     return t.find(form) != std::string::npos;
-                                   });
+    const bool found =
+        std::any_of(whole.begin(), whole.end(), [&](const std::string &t) {
+          return t.find(form) != std::string::npos;
+        });
     if (!found)
       out.push_back("form |" + form + "|");
   }

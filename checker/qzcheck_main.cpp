@@ -4,7 +4,7 @@
 //   qzcheck check --reference catalogs/en [--locale catalogs/fr]
 //                 [--data DIR] [--warnings FILE] [--stamp FILE]
 //   qzcheck report --catalogs catalogs [--data DIR] [--tsv FILE]
-//                  [--html FILE]
+//                  [--html FILE] [--fail-beyond PERCENT]
 //   qzcheck english --reference catalogs/en [--groups LIST] [--per-group F]
 #include "atomic_file.h"
 #include "catalog.h"
@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -32,7 +33,7 @@ int usage() {
       "usage: qzcheck check --reference DIR [--locale DIR] [--data DIR]\n"
       "                     [--warnings FILE] [--stamp FILE]\n"
       "       qzcheck report --catalogs DIR [--data DIR] [--tsv FILE]\n"
-      "                      [--html FILE]\n"
+      "                      [--html FILE] [--fail-beyond PERCENT]\n"
       "       qzcheck english --reference DIR [--data DIR] [--groups LIST]\n"
       "                       [--per-group FILE]\n"
       "\n"
@@ -44,6 +45,8 @@ int usage() {
       "\n"
       "report prints the figures of every catalog under --catalogs beside\n"
       "the documented figures, and writes them as TSV and an HTML page.\n"
+      "With --fail-beyond it exits 3 if a figure is further than PERCENT %\n"
+      "from the documented one (figures of 20 or less, exactly).\n"
       "\n"
       "english prints the figures of the English texts of the groups in\n"
       "LIST (comma-separated; all groups without it), one figure and its\n"
@@ -192,8 +195,8 @@ int english(const Options &o) {
   std::set<int> selected;
   if (o.count("--groups")) {
     std::string list = o.at("--groups") + ",";
-    for (std::size_t start = 0, comma; (comma = list.find(',', start)) !=
-                                       std::string::npos;
+    for (std::size_t start = 0, comma;
+         (comma = list.find(',', start)) != std::string::npos;
          start = comma + 1) {
       int group = 0, number = 0;
       if (!qzcheck::parse_group_number(list.substr(start, comma - start) + "/0",
@@ -222,11 +225,10 @@ int english(const Options &o) {
     const qzcheck::FigureList r =
         qzcheck::repeated_text_figures(part, watched_texts(expected));
     for (const qzcheck::Figure &x : r)
-      f.push_back(qzcheck::Figure{x.table, x.row,
-                                  (x.table == "repeated_text_keys" ? "keys: "
-                                                                   : "groups: ") +
-                                      x.figure,
-                                  x.value});
+      f.push_back(qzcheck::Figure{
+          x.table, x.row,
+          (x.table == "repeated_text_keys" ? "keys: " : "groups: ") + x.figure,
+          x.value});
     return f;
   };
   if (o.count("--per-group")) {
@@ -340,7 +342,28 @@ int report(const Options &o) {
       !write_output(o.at("--html"), qzcheck::render_html(rows, groups, shown)))
     ok = false;
   print_errors(errors);
-  return ok ? 0 : 1;
+  if (!ok)
+    return 1;
+  if (o.count("--fail-beyond")) {
+    char *end = nullptr;
+    const double percent = std::strtod(o.at("--fail-beyond").c_str(), &end);
+    if (*end != '\0' || percent < 0) {
+      std::fprintf(stderr,
+                   "qzcheck: --fail-beyond takes a percentage, not "
+                   "\"%s\"\n",
+                   o.at("--fail-beyond").c_str());
+      return 2;
+    }
+    std::size_t off = 0;
+    for (const qzcheck::ReportRow &r : rows)
+      off += !qzcheck::within_tolerance(r, percent);
+    if (off > 0) {
+      std::printf("%zu figure%s beyond %s %% of the documented ones.\n", off,
+                  off == 1 ? "" : "s", o.at("--fail-beyond").c_str());
+      return 3;
+    }
+  }
+  return 0;
 }
 
 } // namespace
@@ -355,9 +378,10 @@ int main(int argc, char **argv) {
                                            "--warnings", "--stamp"},
                                           options))
     return check(options);
-  if (command == "report" &&
-      parse_options(argc, argv, {"--catalogs", "--data", "--tsv", "--html"},
-                    options))
+  if (command == "report" && parse_options(argc, argv,
+                                           {"--catalogs", "--data", "--tsv",
+                                            "--html", "--fail-beyond"},
+                                           options))
     return report(options);
   if (command == "english" &&
       parse_options(argc, argv,

@@ -5,7 +5,9 @@
 #include "text_reader.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <set>
 
 namespace qzcheck {
@@ -35,8 +37,9 @@ std::vector<FigureDef> english_text_defs(std::vector<FigureDef> defs) {
   if (names.empty())
     for (const ConversionInfo &c : conversion_table) {
       names.push_back(std::string("directives_") + c.name);
-      labels.push_back(std::string("Directives %") +
-                       (c.character == '%' ? "%" : std::string(1, c.character)));
+      labels.push_back(
+          std::string("Directives %") +
+          (c.character == '%' ? "%" : std::string(1, c.character)));
     }
   std::vector<FigureDef> out(defs.begin(), defs.begin() + 2);
   for (std::size_t i = 0; i < names.size(); ++i)
@@ -84,31 +87,31 @@ const std::vector<TableDef> &tables() {
         {"numbered_other_order", "renumbered",
          "Numbered texts in another order"}},
        false},
-      {"english_texts",
-       "English texts",
-       english_text_defs({{"directives", "", "Directives"},
-        {"texts_with_directives", "", "Texts with directives"},
-        {"directives_other", "", "Directives with another conversion"},
-        {"stray_percents", "", "Stray percent signs"},
-        {"directive_comments", "", "Directive comments"},
-        {"split_headings_semicolon", "", "Split headings with \";\""},
-        {"split_headings_slash", "", "Split headings with \"/\""},
-        {"split_headings_hash", "", "Split headings with \"#\""},
-        {"texts_with_m", "", "Texts with \"%m\""},
-        {"texts_beginning_with_spaces", "", "Texts beginning with spaces"},
-        {"texts_ending_with_spaces", "", "Texts ending with spaces"},
-        {"blank_texts", "", "Texts of spaces only"},
-        {"texts_with_references", "", "Texts with character references"},
-        {"character_references", "", "Character references"},
-        {"placeholder_texts", "", "Placeholder texts"},
-        {"retired_labels", "", "Retired labels"},
-        {"texts_at_several_keys", "", "Texts at more than one key"},
-        {"keys_of_repeated_texts", "", "Keys of those texts"},
-        {"texts_in_several_groups", "", "Texts in more than one group"},
-        {"median_length", "", "Median text length, characters"},
-        {"mean_length", "", "Mean text length, characters"},
-        {"distinct_text_bytes", "", "Distinct texts, bytes with NULs"},
-        {"quoted_missing", "", "Quoted texts and forms not placed"}}),
+      {"english_texts", "English texts",
+       english_text_defs(
+           {{"directives", "", "Directives"},
+            {"texts_with_directives", "", "Texts with directives"},
+            {"directives_other", "", "Directives with another conversion"},
+            {"stray_percents", "", "Stray percent signs"},
+            {"directive_comments", "", "Directive comments"},
+            {"split_headings_semicolon", "", "Split headings with \";\""},
+            {"split_headings_slash", "", "Split headings with \"/\""},
+            {"split_headings_hash", "", "Split headings with \"#\""},
+            {"texts_with_m", "", "Texts with \"%m\""},
+            {"texts_beginning_with_spaces", "", "Texts beginning with spaces"},
+            {"texts_ending_with_spaces", "", "Texts ending with spaces"},
+            {"blank_texts", "", "Texts of spaces only"},
+            {"texts_with_references", "", "Texts with character references"},
+            {"character_references", "", "Character references"},
+            {"placeholder_texts", "", "Placeholder texts"},
+            {"retired_labels", "", "Retired labels"},
+            {"texts_at_several_keys", "", "Texts at more than one key"},
+            {"keys_of_repeated_texts", "", "Keys of those texts"},
+            {"texts_in_several_groups", "", "Texts in more than one group"},
+            {"median_length", "", "Median text length, characters"},
+            {"mean_length", "", "Mean text length, characters"},
+            {"distinct_text_bytes", "", "Distinct texts, bytes with NULs"},
+            {"quoted_missing", "", "Quoted texts and forms not placed"}}),
        true},
       {"repeated_text_keys", "Repeated texts: keys", {}, true, true},
       {"repeated_text_groups", "Repeated texts: groups", {}, true, true},
@@ -279,6 +282,21 @@ std::vector<ReportRow> join_figures(const FigureList &computed,
     }
   }
   return out;
+}
+
+bool within_tolerance(const ReportRow &row, double percent) {
+  if (!row.differs())
+    return true;
+  if (row.computed.empty() || row.expected.empty())
+    return false;
+  char *end = nullptr;
+  const double expected = std::strtod(row.expected.c_str(), &end);
+  if (*end != '\0')
+    return false;
+  const double computed = std::strtod(row.computed.c_str(), &end);
+  if (*end != '\0' || expected <= 20)
+    return false;
+  return std::abs(computed - expected) <= expected * percent / 100.0;
 }
 
 std::string render_text(const std::vector<ReportRow> &rows) {

@@ -35,6 +35,11 @@ struct ReportRow {
 std::vector<ReportRow> join_figures(const FigureList &computed,
                                     const ExpectedFigures &expected);
 
+// True if the computed figure stands within `percent` % of the documented
+// one. A documented figure of 20 or less, and one that is not a number,
+// must be met exactly; a figure that only one side gives is off.
+bool within_tolerance(const ReportRow &row, double percent);
+
 std::string render_text(const std::vector<ReportRow> &rows);
 std::string render_tsv(const std::vector<ReportRow> &rows);
 std::string render_html(const std::vector<ReportRow> &rows,

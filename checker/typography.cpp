@@ -134,11 +134,12 @@ void script_spacing(const LocaleRules &rules, const CatalogText &t,
   if (joins > 0)
     add_finding(out, Severity::warning, t, "script spacing",
                 std::to_string(joins) + " place" + (joins > 1 ? "s" : "") +
-                    (!rules.space_after_latin ? " where Hangul runs into a Latin word, "
-                                    "number or directive without a space"
-                                  : " where the text's own script and a Latin "
-                                    "letter, digit or directive meet without "
-                                    "a space"));
+                    (!rules.space_after_latin
+                         ? " where Hangul runs into a Latin word, "
+                           "number or directive without a space"
+                         : " where the text's own script and a Latin "
+                           "letter, digit or directive meet without "
+                           "a space"));
 }
 
 void sentence_end(const LocaleRules &rules, const CatalogText &english,

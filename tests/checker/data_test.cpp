@@ -2,8 +2,8 @@
 // named by file and line.
 #include "check_data.h"
 #include "report.h"
-#include "text_checks.h"
 #include "temp_dir.h"
+#include "text_checks.h"
 
 #include <gtest/gtest.h>
 
@@ -35,9 +35,9 @@ TEST(CheckerData, ProjectDataLoads) {
 
 TEST(CheckerData, BadLinesAreNamed) {
   qztest::TempDir dir;
-  for (const char *name : {"label-pair-groups.txt", "severity-words.tsv",
-                           "retired-texts.txt", "other-wording-keys.txt",
-                           "quoted-english.txt", "locale-rules.tsv"})
+  for (const char *name :
+       {"label-pair-groups.txt", "severity-words.tsv", "retired-texts.txt",
+        "other-wording-keys.txt", "quoted-english.txt", "locale-rules.tsv"})
     dir.write(name, "");
   dir.write("hot-key-prompts.txt", "# prompts\n444/12\n444-13\n444/12\n");
   qzc::Diagnostics errors;
@@ -75,8 +75,7 @@ TEST(CheckerData, LocaleRulesAreData) {
        {"label-pair-groups.txt", "severity-words.tsv", "retired-texts.txt",
         "other-wording-keys.txt", "quoted-english.txt", "hot-key-prompts.txt"})
     dir.write(name, "");
-  const std::string heading =
-      "locale\taccented_capitals\ttypographic_quotes\n";
+  const std::string heading = "locale\taccented_capitals\ttypographic_quotes\n";
   dir.write("locale-rules.tsv",
             heading + "*\tallowed\tnone\npt\trefused\tU+2019\n");
   qzc::Diagnostics errors;
@@ -98,8 +97,11 @@ TEST(CheckerData, LocaleRulesAreData) {
   };
   EXPECT_EQ(rules_broken("pt", "\xC3\x89tat"), "accented capital;"); // "État"
   EXPECT_EQ(rules_broken("xx", "\xC3\x89tat"), "");
-  EXPECT_EQ(rules_broken("pt", "l\xE2\x80\x99" "a"), "");               // "’"
-  EXPECT_EQ(rules_broken("xx", "l\xE2\x80\x99" "a"),
+  EXPECT_EQ(rules_broken("pt", "l\xE2\x80\x99"
+                               "a"),
+            ""); // "’"
+  EXPECT_EQ(rules_broken("xx", "l\xE2\x80\x99"
+                               "a"),
             "typographic quotation mark;");
 
   dir.write("locale-rules.tsv",
@@ -112,6 +114,27 @@ TEST(CheckerData, LocaleRulesAreData) {
             dir.file("locale-rules.tsv") +
                 ":3: error: malformed data: column accented_capitals takes "
                 "\"allowed\" or \"refused\", not \"maybe\"");
+}
+
+// The report's gate: figures over 20 within the tolerance pass, smaller
+// figures and words must be exact, a figure only one side gives is off.
+TEST(CheckerReport, ToleranceOfTheGate) {
+  struct Case {
+    const char *computed, *expected;
+    double percent;
+    bool within;
+  } cases[] = {
+      {"30733", "30733", 0, true},  {"31000", "30733", 5, true},
+      {"33000", "30733", 5, false}, {"19", "20", 50, false},
+      {"21", "22", 5, true},        {"5,6", "5,6", 0, true},
+      {"5", "5,6", 50, false},      {"", "7", 100, false},
+      {"18.5", "18", 5, false},     {"24.0", "23.6", 5, true},
+  };
+  for (const Case &c : cases) {
+    qzcheck::ReportRow row{"t", "en", "f", "label", c.computed, c.expected};
+    EXPECT_EQ(qzcheck::within_tolerance(row, c.percent), c.within)
+        << c.computed << " against " << c.expected << " at " << c.percent;
+  }
 }
 
 } // namespace
