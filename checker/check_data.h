@@ -78,12 +78,6 @@ inline constexpr const char *expected_figures_file = "expected-figures.tsv";
 
 // Reads the data files of a directory. Reports malformed lines as errors.
 bool load_check_data(const std::string &directory, CheckData &out,
-                     qzc::Diagnostics &errors);
-
-// Splits content into lines without their LF; the last line may lack it.
-std::vector<std::string> split_lines(const std::string &content);
-
-// Parses "group/number". False if the word is not one.
-bool parse_group_number(const std::string &word, int &group, int &number);
+                     qzcat::Diagnostics &errors);
 
 } // namespace qzcheck

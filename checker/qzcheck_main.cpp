@@ -70,14 +70,14 @@ bool parse_options(int argc, char **argv, const std::vector<std::string> &known,
   return true;
 }
 
-void print_errors(const qzc::Diagnostics &errors) {
-  for (const qzc::Diagnostic &d : errors)
+void print_errors(const qzcat::Diagnostics &errors) {
+  for (const qzcat::Diagnostic &d : errors)
     std::fprintf(stderr, "%s\n", d.format().c_str());
 }
 
 bool write_output(const std::string &path, const std::string &content) {
   std::string error;
-  if (qzc::write_file_atomically(path, content, error))
+  if (qzcat::write_file_atomically(path, content, error))
     return true;
   std::fprintf(stderr, "qzcheck: %s\n", error.c_str());
   return false;
@@ -94,9 +94,9 @@ int check(const Options &o) {
   const auto stamp = o.find("--stamp");
   const auto warnings_file = o.find("--warnings");
   if (stamp != o.end())
-    qzc::remove_output(stamp->second);
+    qzcat::remove_output(stamp->second);
 
-  qzc::Diagnostics errors;
+  qzcat::Diagnostics errors;
   qzcheck::CheckData data;
   qzcheck::EnglishSources english;
   bool ok = qzcheck::load_check_data(data_dir(o), data, errors);
@@ -181,7 +181,7 @@ void print_missing_quoted(const qzcheck::Catalog &english,
 int english(const Options &o) {
   if (!o.count("--reference"))
     return usage();
-  qzc::Diagnostics errors;
+  qzcat::Diagnostics errors;
   qzcheck::CheckData data;
   qzcheck::ExpectedFigures expected;
   qzcheck::EnglishSources sources;
@@ -198,9 +198,8 @@ int english(const Options &o) {
     for (std::size_t start = 0, comma;
          (comma = list.find(',', start)) != std::string::npos;
          start = comma + 1) {
-      int group = 0, number = 0;
-      if (!qzcheck::parse_group_number(list.substr(start, comma - start) + "/0",
-                                       group, number)) {
+      int group = 0;
+      if (!qzcat::parse_group(list.substr(start, comma - start), group)) {
         std::fprintf(stderr, "qzcheck: --groups: \"%s\" is not a group\n",
                      list.substr(start, comma - start).c_str());
         return 2;
@@ -262,7 +261,7 @@ int report(const Options &o) {
   if (!o.count("--catalogs"))
     return usage();
   const std::filesystem::path root = o.at("--catalogs");
-  qzc::Diagnostics errors;
+  qzcat::Diagnostics errors;
   qzcheck::CheckData data;
   qzcheck::ExpectedFigures expected;
   qzcheck::EnglishSources english;

@@ -1,6 +1,7 @@
 #include "report.h"
 
 #include "check_data.h"
+#include "data_file.h"
 #include "source_reader.h"
 #include "text_reader.h"
 
@@ -184,23 +185,14 @@ by_locale(const std::vector<ReportRow> &rows, const std::string &table) {
 } // namespace
 
 bool load_expected_figures(const std::string &path, ExpectedFigures &out,
-                           qzc::Diagnostics &errors) {
+                           qzcat::Diagnostics &errors) {
   std::string content;
-  if (!qzc::read_whole_file(path, content, errors))
+  if (!qzcat::read_whole_file(path, content, errors))
     return false;
   bool ok = true;
   bool heading = true;
-  int line_no = 0;
-  for (const std::string &line : split_lines(content)) {
-    ++line_no;
-    if (line.empty() || line[0] == '#')
-      continue;
-    std::vector<std::string> f;
-    std::size_t start = 0;
-    for (std::size_t tab; (tab = line.find('\t', start)) != std::string::npos;
-         start = tab + 1)
-      f.push_back(line.substr(start, tab - start));
-    f.push_back(line.substr(start));
+  for (const auto &[line_no, line] : qzcat::data_lines(content)) {
+    const std::vector<std::string> f = qzcat::tab_fields(line);
     if (heading) {
       heading = false;
       if (f.size() == 4 && f[0] == "table")
@@ -211,20 +203,20 @@ bool load_expected_figures(const std::string &path, ExpectedFigures &out,
       if (f.size() == 4 && f[0] == t.id)
         table = &t;
     if (f.size() != 4 || f[3].empty()) {
-      errors.push_back(qzc::Diagnostic{
+      errors.push_back(qzcat::Diagnostic{
           path, line_no, "malformed data",
           "expected table, row, figure and value, separated by tabs"});
       ok = false;
     } else if (table == nullptr ||
                (!table->open && find_figure(*table, f[2]) == nullptr)) {
-      errors.push_back(qzc::Diagnostic{path, line_no, "unknown figure",
-                                       "the report computes no figure \"" +
-                                           f[2] + "\" in table \"" + f[0] +
-                                           "\""});
+      errors.push_back(qzcat::Diagnostic{path, line_no, "unknown figure",
+                                         "the report computes no figure \"" +
+                                             f[2] + "\" in table \"" + f[0] +
+                                             "\""});
       ok = false;
     } else if (!out.values.emplace(FigureKey{f[0], f[1], f[2]}, f[3]).second) {
-      errors.push_back(qzc::Diagnostic{path, line_no, "malformed data",
-                                       "figure given twice"});
+      errors.push_back(qzcat::Diagnostic{path, line_no, "malformed data",
+                                         "figure given twice"});
       ok = false;
     } else if (std::find(out.row_order.begin(), out.row_order.end(), f[1]) ==
                out.row_order.end()) {

@@ -21,7 +21,7 @@ struct ExpectedFigures {
 
 // Reads expected-figures.tsv: table, row, figure, value, tab-separated.
 bool load_expected_figures(const std::string &path, ExpectedFigures &out,
-                           qzc::Diagnostics &errors);
+                           qzcat::Diagnostics &errors);
 
 struct ReportRow {
   std::string table, row, figure, label;

@@ -95,7 +95,7 @@ void check_numbering(const CatalogText &t, const std::vector<Segment> &segments,
 void check_characters(const LocaleRules &rules, const CatalogText &t,
                       Findings &out) {
   const std::string &text = t.text;
-  const std::size_t bad = qzc::find_invalid_utf8(text);
+  const std::size_t bad = qzcat::find_invalid_utf8(text);
   if (bad != std::string_view::npos) {
     add_finding(out, Severity::error, t, "invalid UTF-8",
                 "the byte" + at_byte(bad) +

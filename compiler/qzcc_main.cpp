@@ -24,8 +24,8 @@ int usage() {
   return 2;
 }
 
-int report(const qzc::Diagnostics &errors) {
-  for (const qzc::Diagnostic &d : errors)
+int report(const qzcat::Diagnostics &errors) {
+  for (const qzcat::Diagnostic &d : errors)
     std::fprintf(stderr, "%s\n", d.format().c_str());
   return errors.empty() ? 0 : 1;
 }
@@ -62,7 +62,7 @@ int main(int argc, char **argv) {
     if (!ok)
       return usage();
   }
-  qzc::Diagnostics errors;
+  qzcat::Diagnostics errors;
   if (command == "compile") {
     if (module.empty() || output.empty() || inputs.empty())
       return usage();

@@ -5,12 +5,12 @@
 
 namespace {
 
-using qzc::SourceFile;
+using qzcat::SourceFile;
 
 SourceFile read_ok(std::string_view content) {
   SourceFile file;
-  qzc::Diagnostics errors;
-  EXPECT_TRUE(qzc::read_source("t.msg", content, file, errors));
+  qzcat::Diagnostics errors;
+  EXPECT_TRUE(qzcat::read_source("t.msg", content, file, errors));
   for (const auto &e : errors)
     ADD_FAILURE() << e.format();
   return file;
@@ -65,8 +65,8 @@ class SourceRefusals : public ::testing::TestWithParam<Refusal> {};
 TEST_P(SourceRefusals, NameFileLineAndRule) {
   const Refusal &r = GetParam();
   SourceFile file;
-  qzc::Diagnostics errors;
-  EXPECT_FALSE(qzc::read_source("t.msg", r.content, file, errors));
+  qzcat::Diagnostics errors;
+  EXPECT_FALSE(qzcat::read_source("t.msg", r.content, file, errors));
   ASSERT_FALSE(errors.empty());
   EXPECT_EQ(errors[0].format(), r.diagnostic);
 }

@@ -12,7 +12,7 @@
 namespace {
 
 TEST(CheckerData, ProjectDataLoads) {
-  qzc::Diagnostics errors;
+  qzcat::Diagnostics errors;
   qzcheck::CheckData data;
   ASSERT_TRUE(qzcheck::load_check_data(QZCHECK_DATA_DIR, data, errors))
       << errors.front().format();
@@ -40,7 +40,7 @@ TEST(CheckerData, BadLinesAreNamed) {
         "other-wording-keys.txt", "quoted-english.txt", "locale-rules.tsv"})
     dir.write(name, "");
   dir.write("hot-key-prompts.txt", "# prompts\n444/12\n444-13\n444/12\n");
-  qzc::Diagnostics errors;
+  qzcat::Diagnostics errors;
   qzcheck::CheckData data;
   EXPECT_FALSE(qzcheck::load_check_data(dir.path().string(), data, errors));
   ASSERT_EQ(errors.size(), 2u);
@@ -78,7 +78,7 @@ TEST(CheckerData, LocaleRulesAreData) {
   const std::string heading = "locale\taccented_capitals\ttypographic_quotes\n";
   dir.write("locale-rules.tsv",
             heading + "*\tallowed\tnone\npt\trefused\tU+2019\n");
-  qzc::Diagnostics errors;
+  qzcat::Diagnostics errors;
   qzcheck::CheckData data;
   ASSERT_TRUE(qzcheck::load_check_data(dir.path().string(), data, errors))
       << errors.front().format();

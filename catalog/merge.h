@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace qzc {
+namespace qzcat {
 
 // For every carried group: English's messages, with the overlay's texts put
 // in their place, the overlay's extra keys added and its "absent" keys left
@@ -27,4 +27,4 @@ bool merge_locale(const std::vector<SourceFile> &reference,
 std::string render_message_list(const std::vector<SourceMessage> &messages,
                                 const std::string &heading);
 
-} // namespace qzc
+} // namespace qzcat

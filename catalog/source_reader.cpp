@@ -7,7 +7,7 @@
 #include <iterator>
 #include <sstream>
 
-namespace qzc {
+namespace qzcat {
 
 namespace {
 
@@ -271,4 +271,4 @@ std::string format_message_line(int number, std::string_view text) {
   return line;
 }
 
-} // namespace qzc
+} // namespace qzcat

@@ -4,7 +4,7 @@
 #include <map>
 #include <set>
 
-namespace qzc {
+namespace qzcat {
 
 bool merge_locale(const std::vector<SourceFile> &reference,
                   const std::string &carried_path,
@@ -103,4 +103,4 @@ std::string render_message_list(const std::vector<SourceMessage> &messages,
   return out;
 }
 
-} // namespace qzc
+} // namespace qzcat

@@ -15,20 +15,14 @@
 #pragma once
 
 #include "diagnostic.h"
+#include "key.h"
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
-namespace qzc {
-
-inline constexpr int max_group = 2047;
-inline constexpr int max_number = 8191;
-
-inline constexpr std::int32_t catalog_key(int group, int number) {
-  return static_cast<std::int32_t>((group << 13) | number);
-}
+namespace qzcat {
 
 struct SourceMessage {
   int group = 0;
@@ -68,4 +62,4 @@ bool read_source_file(const std::string &path, SourceFile &out,
 // Formats one message as a source line, the inverse of the reader.
 std::string format_message_line(int number, std::string_view text);
 
-} // namespace qzc
+} // namespace qzcat
