@@ -47,11 +47,7 @@ bool merge_locale(const std::vector<SourceFile> &reference,
         continue; // reported at its group line
       const auto [it, fresh] = changes.emplace(m.key(), &m);
       if (!fresh) {
-        errors.push_back(Diagnostic{
-            m.file, m.line, "duplicate key",
-            "message " + std::to_string(m.group) + "/" +
-                std::to_string(m.number) + " is already given at " +
-                it->second->file + ":" + std::to_string(it->second->line)});
+        errors.push_back(duplicate_key(m, it->second->file, it->second->line));
         ok = false;
       } else if (m.absent && !english.count(m.key())) {
         errors.push_back(Diagnostic{

@@ -59,6 +59,11 @@ bool read_whole_file(const std::string &path, std::string &content,
 bool read_source_file(const std::string &path, SourceFile &out,
                       Diagnostics &errors);
 
+// The error for a message whose key an earlier line already gives: at the
+// later line, naming the earlier one.
+Diagnostic duplicate_key(const SourceMessage &later, const std::string &file,
+                         int line);
+
 // Formats one message as a source line, the inverse of the reader.
 std::string format_message_line(int number, std::string_view text);
 

@@ -49,10 +49,8 @@ bool load_english(const std::string &directory, EnglishSources &out,
       const auto [it, fresh] =
           out.catalog.texts.emplace(m.key(), from_source(m, true));
       if (!fresh) {
-        errors.push_back(qzcat::Diagnostic{
-            m.file, m.line, "duplicate key",
-            "message " + it->second.name() + " is already given at " +
-                it->second.file + ":" + std::to_string(it->second.line)});
+        errors.push_back(
+            qzcat::duplicate_key(m, it->second.file, it->second.line));
         ok = false;
       }
     }

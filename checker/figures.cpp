@@ -44,6 +44,16 @@ void add_group_states(const Catalog &catalog, const Catalog &english,
   }
 }
 
+GroupBand band_of(const GroupState &g) {
+  if (g.differing == 0)
+    return GroupBand::wholly_english;
+  if (g.differing * 2 < g.shared)
+    return GroupBand::under_50;
+  if (g.differing * 10 < g.shared * 9)
+    return GroupBand::to_90;
+  return g.differing == g.shared ? GroupBand::translated : GroupBand::from_90;
+}
+
 FigureList locale_figures(const Catalog &catalog, const Catalog &english,
                           const CatalogCheck &check) {
   FigureList out;
@@ -91,15 +101,23 @@ FigureList locale_figures(const Catalog &catalog, const Catalog &english,
               wholly_translated = 0;
   for (const auto &[group, by_code] : map) {
     const GroupState &g = by_code.at(catalog.code);
-    if (g.differing == 0) {
+    switch (band_of(g)) {
+    case GroupBand::wholly_english:
       ++wholly_english;
-    } else if (g.differing * 2 < g.shared) {
+      break;
+    case GroupBand::under_50:
       ++under_50;
-    } else if (g.differing * 10 < g.shared * 9) {
+      break;
+    case GroupBand::to_90:
       ++to_90;
-    } else {
+      break;
+    case GroupBand::translated:
+      ++wholly_translated;
       ++from_90;
-      wholly_translated += g.differing == g.shared;
+      break;
+    case GroupBand::from_90:
+      ++from_90;
+      break;
     }
   }
   Sink state(out, "translation_state", catalog.code);

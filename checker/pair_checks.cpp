@@ -19,7 +19,7 @@ bool is_command_table_terminator(const std::string &text) {
 bool has_label_joint(const std::string &text) {
   for (std::size_t pos = text.find('&'); pos != std::string::npos;
        pos = text.find('&', pos + 1))
-    if (text.compare(pos, 2, "&#") != 0)
+    if (!reference_at(text, pos))
       return true;
   return false;
 }

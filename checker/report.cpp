@@ -457,11 +457,8 @@ std::string render_html(const std::vector<ReportRow> &rows,
                std::to_string(g.entries) + "</td>";
         continue;
       }
-      const char *cls = g.differing == 0                  ? "en"
-                        : g.differing * 2 < g.shared      ? "low"
-                        : g.differing * 10 < g.shared * 9 ? "mid"
-                        : g.differing < g.shared          ? "high"
-                                                          : "full";
+      static const char *const classes[] = {"en", "low", "mid", "high", "full"};
+      const char *cls = classes[static_cast<int>(band_of(g))];
       char share[16] = "0";
       if (g.shared > 0)
         std::snprintf(share, sizeof share, "%d",

@@ -14,7 +14,8 @@ bool is_hex(char c) {
          (c >= 'A' && c <= 'F');
 }
 
-// A well-formed reference at s[pos] ("&#x", four hexadecimal digits, ";").
+} // namespace
+
 bool reference_at(std::string_view s, std::size_t pos) {
   if (s.substr(pos, 3) != "&#x" || s.size() < pos + 8)
     return false;
@@ -23,6 +24,8 @@ bool reference_at(std::string_view s, std::size_t pos) {
       return false;
   return s[pos + 7] == ';';
 }
+
+namespace {
 
 std::string describe(char32_t c) {
   return "\"" + to_utf8(c) + "\" (" + code_point_name(c) + ")";

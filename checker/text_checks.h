@@ -7,6 +7,7 @@
 #include "text_reader.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace qzcheck {
@@ -14,6 +15,10 @@ namespace qzcheck {
 // Errors in a text of a locale that keeps to `rules`.
 void check_text(const LocaleRules &rules, const CatalogText &t,
                 const std::vector<Segment> &segments, Findings &out);
+
+// True if a well-formed character reference ("&#x", four hexadecimal
+// digits, ";") starts at s[pos].
+bool reference_at(std::string_view s, std::size_t pos);
 
 // The character references of a text ("&#x0058;"), as written, in order.
 // Only well-formed references are returned.

@@ -36,11 +36,7 @@ bool build_catalog(const std::vector<qzcat::SourceMessage> &messages,
     const qzcat::SourceMessage &a = *sorted[i - 1];
     const qzcat::SourceMessage &b = *sorted[i];
     if (a.key() == b.key()) {
-      errors.push_back(qzcat::Diagnostic{b.file, b.line, "duplicate key",
-                                         "message " + std::to_string(b.group) +
-                                             "/" + std::to_string(b.number) +
-                                             " is already given at " + a.file +
-                                             ":" + std::to_string(a.line)});
+      errors.push_back(qzcat::duplicate_key(b, a.file, a.line));
       ok = false;
     }
   }
