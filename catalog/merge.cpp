@@ -1,6 +1,7 @@
 #include "merge.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
 #include <set>
 
@@ -82,6 +83,22 @@ bool merge_locale(const std::vector<SourceFile> &reference,
               return a.key() < b.key();
             });
   return true;
+}
+
+bool merge_directories(const std::string &reference_dir,
+                       const std::string &locale_dir,
+                       std::vector<SourceMessage> &out,
+                       std::vector<CarriedGroup> &carried,
+                       std::string &carried_path, Diagnostics &errors) {
+  std::vector<SourceFile> reference;
+  std::vector<SourceFile> overlay;
+  carried_path =
+      (std::filesystem::path(locale_dir) / carried_groups_file).string();
+  bool ok = read_source_directory(reference_dir, reference, errors);
+  ok = read_carried_groups_file(carried_path, carried, errors) && ok;
+  ok = read_source_directory(locale_dir, overlay, errors) && ok;
+  return ok &&
+         merge_locale(reference, carried_path, carried, overlay, out, errors);
 }
 
 std::string render_message_list(const std::vector<SourceMessage> &messages,

@@ -60,17 +60,11 @@ bool compile_sources(const std::vector<std::string> &inputs,
 bool merge_sources(const std::string &reference_dir,
                    const std::string &locale_dir, const std::string &output,
                    qzcat::Diagnostics &errors) {
-  std::vector<qzcat::SourceFile> reference;
-  std::vector<qzcat::SourceFile> overlay;
-  std::vector<qzcat::CarriedGroup> carried;
-  const std::string carried_path =
-      (std::filesystem::path(locale_dir) / qzcat::carried_groups_file).string();
-  bool ok = qzcat::read_source_directory(reference_dir, reference, errors);
-  ok = qzcat::read_carried_groups_file(carried_path, carried, errors) && ok;
-  ok = qzcat::read_source_directory(locale_dir, overlay, errors) && ok;
   std::vector<qzcat::SourceMessage> messages;
-  if (!ok || !qzcat::merge_locale(reference, carried_path, carried, overlay,
-                                  messages, errors))
+  std::vector<qzcat::CarriedGroup> carried;
+  std::string carried_path;
+  if (!qzcat::merge_directories(reference_dir, locale_dir, messages, carried,
+                                carried_path, errors))
     return fail(output);
   const std::string heading = "Complete message list of " + locale_dir +
                               ", written by qzcc merge "

@@ -54,6 +54,31 @@ TEST(SourceReader, IdentifiersGiveGroupAndNumber) {
   EXPECT_EQ(f.messages[1].key(), 0x1D6835);
 }
 
+// The lines on which readers of the format once disagreed, read as the
+// catalog format states them.
+TEST(SourceReader, TheFormatAsDocumented) {
+  struct Case {
+    const char *content;
+    int group, number; // -1: the line is refused
+  } cases[] = {
+      {"group 159 # Frequency tables\n1 |a|\n", 159, 1},
+      {"group 159 Frequency tables\n1 |a|\n", -1, -1},
+      {"  group 159\n    1 |a|\n", 159, 1},
+      {"group 235\n0x00475835 |High|\n", 235, 2101},
+      {"group 236\n0x00475835 |High|\n", -1, -1},
+  };
+  for (const Case &c : cases) {
+    SourceFile file;
+    qzcat::Diagnostics errors;
+    const bool ok = qzcat::read_source("t.msg", c.content, file, errors);
+    EXPECT_EQ(ok, c.group >= 0) << c.content;
+    if (!ok || file.messages.size() != 1)
+      continue;
+    EXPECT_EQ(file.messages[0].group, c.group) << c.content;
+    EXPECT_EQ(file.messages[0].number, c.number) << c.content;
+  }
+}
+
 struct Refusal {
   const char *name;
   std::string content;
