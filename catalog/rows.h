@@ -51,7 +51,6 @@ bool locale_rows(const std::string &reference_dir,
 // anything is written; on any error nothing is written.
 bool write_sources_from_rows(const std::string &rows_path,
                              std::string_view rows,
-                             const std::string &directory,
-                             Diagnostics &errors);
+                             const std::string &directory, Diagnostics &errors);
 
 } // namespace qzcat
