@@ -12,6 +12,7 @@
 #include "checks.h"
 #include "figures.h"
 #include "report.h"
+#include "source_tree.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -282,7 +283,7 @@ int report(const Options &o) {
   std::error_code ec;
   for (const auto &item : std::filesystem::directory_iterator(root, ec))
     if (item.is_directory() &&
-        std::filesystem::exists(item.path() / "carried-groups.txt"))
+        std::filesystem::exists(item.path() / qzcat::carried_groups_file))
       codes.push_back(item.path().filename().string());
   std::sort(codes.begin(), codes.end(), [&](const auto &a, const auto &b) {
     const auto rank = [&](const std::string &c) {
