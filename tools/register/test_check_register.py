@@ -12,6 +12,7 @@ import tempfile
 import unittest
 
 import check_register
+import figures as F
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 CATALOGS = ROOT / "catalogs"
@@ -141,6 +142,30 @@ class Faults(unittest.TestCase):
             rc, err = run_check("--catalogs", str(tree), "--require-equal")
             self.assertEqual(rc, 1)
             self.assertIn("carried groups: lacks", err)
+
+
+class OneCopyOfTheFigures(unittest.TestCase):
+    """Figures kept in more than one place must agree with their copy in
+    checker/data/expected-figures.tsv."""
+
+    def test_placeholders_and_retired_labels(self):
+        self.assertEqual(sum(n for n, _ in F.PLACEHOLDERS.values()),
+                         int(F.DOCUMENTED["english_texts", "en", "placeholder_texts"]))
+        self.assertEqual(sum(F.RETIRED_LABELS.values()),
+                         int(F.DOCUMENTED["english_texts", "en", "retired_labels"]))
+        data = (ROOT / "checker" / "data" / "retired-texts.txt").read_text()
+        listed = set(re.findall(r"(?m)^placeholder \|(.*)\|$", data))
+        self.assertEqual(listed, set(F.PLACEHOLDERS))
+
+    def test_readme_table(self):
+        # | `k9w3fr` | 28,044 | 145 | 856 | 141 |
+        readme = (ROOT / "README.md").read_text()
+        rows = re.findall(r"(?m)^\| `k9w3(\w\w)` \| ([\d,]+) \| (\d+) \| (\d+) \| (\d+) \|$",
+                          readme)
+        self.assertEqual([r[0] for r in rows], F.LOCALES)
+        for code, entries, groups, limit, empty in rows:
+            self.assertEqual((int(entries.replace(",", "")), int(groups), int(limit), int(empty)),
+                             F.LOCALE_TABLE[code][:4], code)
 
 
 if __name__ == "__main__":
