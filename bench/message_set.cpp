@@ -33,21 +33,21 @@ int MessageSet::largest_group() const {
 
 bool read_message_set(const std::string &path, MessageSet &out,
                       std::string &error) {
-  std::vector<qzc::SourceFile> files;
-  qzc::Diagnostics problems;
+  std::vector<qzcat::SourceFile> files;
+  qzcat::Diagnostics problems;
   if (std::filesystem::is_directory(path)) {
-    qzc::read_source_directory(path, files, problems);
+    qzcat::read_source_directory(path, files, problems);
   } else {
     files.emplace_back();
-    qzc::read_source_file(path, files.back(), problems);
+    qzcat::read_source_file(path, files.back(), problems);
   }
   if (!problems.empty()) {
     error = problems.front().format();
     return false;
   }
   out.messages.clear();
-  for (const qzc::SourceFile &f : files)
-    for (const qzc::SourceMessage &m : f.messages) {
+  for (const qzcat::SourceFile &f : files)
+    for (const qzcat::SourceMessage &m : f.messages) {
       if (m.absent) {
         error = m.file + ": an overlay, not a complete message list";
         return false;
@@ -56,8 +56,8 @@ bool read_message_set(const std::string &path, MessageSet &out,
     }
   std::sort(out.messages.begin(), out.messages.end(),
             [](const Message &a, const Message &b) {
-              return qzc::catalog_key(a.group, a.number) <
-                     qzc::catalog_key(b.group, b.number);
+              return qzcat::catalog_key(a.group, a.number) <
+                     qzcat::catalog_key(b.group, b.number);
             });
   if (out.messages.empty()) {
     error = path + ": no messages";
@@ -111,7 +111,7 @@ std::vector<Probe> half_missing(const MessageSet &set, std::size_t count) {
       out.push_back(hit);
       continue;
     }
-    const int number = 1 + static_cast<int>(pick(engine, qzc::max_number));
+    const int number = 1 + static_cast<int>(pick(engine, qzcat::max_number));
     if (!present.count({hit.group, number}))
       out.push_back({hit.group, number, -1});
   }

@@ -177,8 +177,8 @@ int main(int argc, char **argv) {
   for (std::size_t i = 0; i < groups.size(); ++i)
     add_group(groups[i], sizes[i]);
   std::sort(messages.begin(), messages.end(), [](const auto &a, const auto &b) {
-    return qzc::catalog_key(a.group, a.number) <
-           qzc::catalog_key(b.group, b.number);
+    return qzcat::catalog_key(a.group, a.number) <
+           qzcat::catalog_key(b.group, b.number);
   });
 
   // The distinct texts, then which message carries which: every text once,
@@ -223,11 +223,12 @@ int main(int argc, char **argv) {
       current = m.group;
       out += "group " + std::to_string(current) + "\n";
     }
-    out += qzc::format_message_line(m.number, m.text < 0 ? "" : texts[m.text]);
+    out +=
+        qzcat::format_message_line(m.number, m.text < 0 ? "" : texts[m.text]);
     out += '\n';
   }
   std::string error;
-  if (!qzc::write_file_atomically(argv[2], out, error)) {
+  if (!qzcat::write_file_atomically(argv[2], out, error)) {
     std::fprintf(stderr, "qzbench_synthetic: %s\n", error.c_str());
     return 1;
   }

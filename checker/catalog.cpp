@@ -25,22 +25,22 @@ const CatalogText *Catalog::find(std::int32_t key) const {
 
 namespace {
 
-CatalogText from_source(const qzc::SourceMessage &m, bool own) {
+CatalogText from_source(const qzcat::SourceMessage &m, bool own) {
   return CatalogText{m.group, m.number, m.text, m.file, m.line, own};
 }
 
 } // namespace
 
 bool load_english(const std::string &directory, EnglishSources &out,
-                  qzc::Diagnostics &errors) {
+                  qzcat::Diagnostics &errors) {
   out.catalog.code = "en";
-  if (!qzc::read_source_directory(directory, out.files, errors))
+  if (!qzcat::read_source_directory(directory, out.files, errors))
     return false;
   bool ok = true;
-  for (const qzc::SourceFile &f : out.files) {
-    for (const qzc::SourceMessage &m : f.messages) {
+  for (const qzcat::SourceFile &f : out.files) {
+    for (const qzcat::SourceMessage &m : f.messages) {
       if (m.absent) {
-        errors.push_back(qzc::Diagnostic{
+        errors.push_back(qzcat::Diagnostic{
             m.file, m.line, "absent in English",
             "the English catalog gives every message it holds a text"});
         ok = false;
@@ -49,10 +49,8 @@ bool load_english(const std::string &directory, EnglishSources &out,
       const auto [it, fresh] =
           out.catalog.texts.emplace(m.key(), from_source(m, true));
       if (!fresh) {
-        errors.push_back(qzc::Diagnostic{
-            m.file, m.line, "duplicate key",
-            "message " + it->second.name() + " is already given at " +
-                it->second.file + ":" + std::to_string(it->second.line)});
+        errors.push_back(
+            qzcat::duplicate_key(m, it->second.file, it->second.line));
         ok = false;
       }
     }
@@ -62,22 +60,22 @@ bool load_english(const std::string &directory, EnglishSources &out,
 
 bool load_locale(const EnglishSources &english, const std::string &directory,
                  const std::string &code, Catalog &out,
-                 qzc::Diagnostics &errors) {
+                 qzcat::Diagnostics &errors) {
   out.code = code;
   const std::string carried_path =
-      (std::filesystem::path(directory) / qzc::carried_groups_file).string();
-  std::vector<qzc::CarriedGroup> carried;
-  std::vector<qzc::SourceFile> overlay;
-  bool ok = qzc::read_carried_groups_file(carried_path, carried, errors);
-  ok = qzc::read_source_directory(directory, overlay, errors) && ok;
-  std::vector<qzc::SourceMessage> merged;
-  if (!ok || !qzc::merge_locale(english.files, carried_path, carried, overlay,
-                                merged, errors))
+      (std::filesystem::path(directory) / qzcat::carried_groups_file).string();
+  std::vector<qzcat::CarriedGroup> carried;
+  std::vector<qzcat::SourceFile> overlay;
+  bool ok = qzcat::read_carried_groups_file(carried_path, carried, errors);
+  ok = qzcat::read_source_directory(directory, overlay, errors) && ok;
+  std::vector<qzcat::SourceMessage> merged;
+  if (!ok || !qzcat::merge_locale(english.files, carried_path, carried, overlay,
+                                  merged, errors))
     return false;
   std::set<std::string> overlay_files;
-  for (const qzc::SourceFile &f : overlay)
+  for (const qzcat::SourceFile &f : overlay)
     overlay_files.insert(f.path);
-  for (const qzc::SourceMessage &m : merged)
+  for (const qzcat::SourceMessage &m : merged)
     out.texts.emplace(m.key(), from_source(m, overlay_files.count(m.file) > 0));
   return true;
 }

@@ -35,19 +35,19 @@ struct Catalog {
 };
 
 struct EnglishSources {
-  std::vector<qzc::SourceFile> files;
+  std::vector<qzcat::SourceFile> files;
   Catalog catalog;
 };
 
 // Reads catalogs/en. Refuses a key given twice.
 bool load_english(const std::string &directory, EnglishSources &out,
-                  qzc::Diagnostics &errors);
+                  qzcat::Diagnostics &errors);
 
 // Reads a locale's overlay and merges it with English into its complete
 // list, as the build does.
 bool load_locale(const EnglishSources &english, const std::string &directory,
                  const std::string &code, Catalog &out,
-                 qzc::Diagnostics &errors);
+                 qzcat::Diagnostics &errors);
 
 // The locale code of a catalog directory: its last path component.
 std::string locale_code_of(const std::string &directory);

@@ -1,9 +1,9 @@
 #include "check_data.h"
 
+#include "data_file.h"
 #include "source_reader.h"
 
 #include <filesystem>
-#include <sstream>
 
 namespace qzcheck {
 
@@ -13,53 +13,21 @@ std::string join(const std::string &directory, const char *name) {
   return (std::filesystem::path(directory) / name).string();
 }
 
-bool is_comment_or_blank(const std::string &line) {
-  const std::size_t pos = line.find_first_not_of(" \t");
-  return pos == std::string::npos || line[pos] == '#';
-}
-
-// The lines of a data file that hold data, each with its line number.
-std::vector<std::pair<int, std::string>>
-data_lines(const std::string &content) {
-  std::vector<std::pair<int, std::string>> out;
-  int line_no = 0;
-  for (std::string &line : split_lines(content)) {
-    ++line_no;
-    if (!is_comment_or_blank(line))
-      out.emplace_back(line_no, std::move(line));
-  }
-  return out;
-}
-
-std::vector<std::string> words(const std::string &line) {
-  std::istringstream in(line);
-  std::vector<std::string> out;
-  std::string w;
-  while (in >> w)
-    out.push_back(w);
-  return out;
-}
+using qzcat::data_lines;
+using qzcat::words;
 
 std::vector<std::string> fields(const std::string &line) {
-  std::vector<std::string> out;
-  std::size_t start = 0;
-  while (true) {
-    const std::size_t tab = line.find('\t', start);
-    out.push_back(line.substr(start, tab - start));
-    if (tab == std::string::npos)
-      return out;
-    start = tab + 1;
-  }
+  return qzcat::tab_fields(line);
 }
 
-void error(qzc::Diagnostics &errors, const std::string &file, int line,
+void error(qzcat::Diagnostics &errors, const std::string &file, int line,
            const char *rule, std::string what) {
-  errors.push_back(qzc::Diagnostic{file, line, rule, std::move(what)});
+  errors.push_back(qzcat::Diagnostic{file, line, rule, std::move(what)});
 }
 
 void read_key_list(const std::string &path, const std::string &content,
                    std::map<std::int32_t, DataLine> &keys,
-                   std::set<std::string> *locales, qzc::Diagnostics &errors) {
+                   std::set<std::string> *locales, qzcat::Diagnostics &errors) {
   for (const auto &[line_no, line] : data_lines(content)) {
     const std::vector<std::string> w = words(line);
     if (locales != nullptr && w.front() == "locales") {
@@ -67,12 +35,12 @@ void read_key_list(const std::string &path, const std::string &content,
       continue;
     }
     int group = 0, number = 0;
-    if (w.size() != 1 || !parse_group_number(w[0], group, number)) {
+    if (w.size() != 1 || !qzcat::parse_group_number(w[0], group, number)) {
       error(errors, path, line_no, "malformed data",
             "expected one key written group/number");
       continue;
     }
-    const std::int32_t key = qzc::catalog_key(group, number);
+    const std::int32_t key = qzcat::catalog_key(group, number);
     if (!keys.emplace(key, DataLine{path, line_no}).second)
       error(errors, path, line_no, "malformed data",
             "key " + w[0] + " is listed twice");
@@ -80,11 +48,11 @@ void read_key_list(const std::string &path, const std::string &content,
 }
 
 void read_label_groups(const std::string &path, const std::string &content,
-                       std::set<int> &groups, qzc::Diagnostics &errors) {
+                       std::set<int> &groups, qzcat::Diagnostics &errors) {
   for (const auto &[line_no, line] : data_lines(content)) {
     for (const std::string &w : words(line)) {
-      int group = 0, number = 0;
-      if (!parse_group_number(w + "/0", group, number))
+      int group = 0;
+      if (!qzcat::parse_group(w, group))
         error(errors, path, line_no, "malformed data",
               "\"" + w + "\" is not a group number");
       else
@@ -94,7 +62,7 @@ void read_label_groups(const std::string &path, const std::string &content,
 }
 
 void read_severity(const std::string &path, const std::string &content,
-                   CheckData &out, qzc::Diagnostics &errors) {
+                   CheckData &out, qzcat::Diagnostics &errors) {
   for (const auto &[line_no, line] : data_lines(content)) {
     const std::vector<std::string> f = fields(line);
     if (out.severity_words.empty()) {
@@ -131,7 +99,7 @@ void read_severity(const std::string &path, const std::string &content,
 }
 
 void read_retired(const std::string &path, const std::string &content,
-                  CheckData &out, qzc::Diagnostics &errors) {
+                  CheckData &out, qzcat::Diagnostics &errors) {
   for (const auto &[line_no, line] : data_lines(content)) {
     const std::size_t bar = line.find('|');
     const std::string kind =
@@ -151,7 +119,7 @@ void read_retired(const std::string &path, const std::string &content,
 }
 
 void read_quoted(const std::string &path, const std::string &content,
-                 CheckData &out, qzc::Diagnostics &errors) {
+                 CheckData &out, qzcat::Diagnostics &errors) {
   for (const auto &[line_no, line] : data_lines(content)) {
     const std::size_t bar = line.find('|');
     const std::string kind =
@@ -168,7 +136,122 @@ void read_quoted(const std::string &path, const std::string &content,
   }
 }
 
+// One row of locale-rules.tsv into rules; false with `what` set if a cell
+// is not one that its column takes.
+bool parse_rules(const std::vector<std::string> &heading,
+                 const std::vector<std::string> &f, LocaleRules &r,
+                 std::string &what) {
+  for (std::size_t i = 1; i < f.size(); ++i) {
+    const std::string &column = heading[i];
+    const std::string &v = f[i];
+    const auto flag = [&](bool &out, const char *on, const char *off) {
+      if (v == on)
+        out = true;
+      else if (v == off)
+        out = false;
+      else
+        what = "column " + column + " takes \"" + on + "\" or \"" + off +
+               "\", not \"" + v + "\"";
+    };
+    if (column == "ascii_only")
+      flag(r.ascii_only, "yes", "no");
+    else if (column == "accented_capitals")
+      flag(r.accented_capitals, "allowed", "refused");
+    else if (column == "full_width_forms")
+      flag(r.full_width_forms, "allowed", "refused");
+    else if (column == "ideographic_punct")
+      flag(r.ideographic_punctuation, "allowed", "refused");
+    else if (column == "han")
+      flag(r.han, "allowed", "refused");
+    else if (column == "inverted_exclamation")
+      flag(r.inverted_exclamation, "allowed", "refused");
+    else if (column == "full_width_colon")
+      flag(r.full_width_colon, "allowed", "refused");
+    else if (column == "space_before_punct")
+      flag(r.space_before_punctuation, "yes", "no");
+    else if (column == "opening_question")
+      flag(r.opening_question_mark, "yes", "no");
+    else if (column == "space_after_latin")
+      flag(r.space_after_latin, "yes", "no");
+    else if (column == "sentence_end")
+      r.sentence_end = v == "-" ? std::string() : v;
+    else if (column == "typographic_quotes") {
+      r.all_typographic_quotes = v == "all";
+      if (v == "all" || v == "none")
+        continue;
+      for (const std::string &w : words(v)) {
+        if (w.size() < 6 || w.compare(0, 2, "U+") != 0 ||
+            w.find_first_not_of("0123456789ABCDEF", 2) != std::string::npos) {
+          what = "column typographic_quotes takes all, none or code points "
+                 "written U+XXXX, not \"" +
+                 w + "\"";
+          break;
+        }
+        r.typographic_quotes.insert(
+            static_cast<char32_t>(std::stoul(w.substr(2), nullptr, 16)));
+      }
+    } else if (column == "own_script") {
+      for (const std::string &w : words(v)) {
+        if (w == "han")
+          r.own_han = true;
+        else if (w == "kana")
+          r.own_kana = true;
+        else if (w == "hangul")
+          r.own_hangul = true;
+        else if (w != "-")
+          what = "column own_script takes han, kana, hangul or -, not \"" + w +
+                 "\"";
+      }
+    } else {
+      what = "unknown column \"" + column + "\"";
+    }
+    if (!what.empty())
+      return false;
+  }
+  return true;
+}
+
+void read_locale_rules(const std::string &path, const std::string &content,
+                       CheckData &out, qzcat::Diagnostics &errors) {
+  std::vector<std::string> heading;
+  for (const auto &[line_no, line] : data_lines(content)) {
+    const std::vector<std::string> f = fields(line);
+    if (heading.empty()) {
+      if (f.size() < 2 || f[0] != "locale") {
+        error(errors, path, line_no, "malformed data",
+              "expected the heading line \"locale\" and the rule columns");
+        return;
+      }
+      heading = f;
+      continue;
+    }
+    if (f.size() != heading.size()) {
+      error(errors, path, line_no, "malformed data",
+            "expected a locale code and one cell per rule column");
+      continue;
+    }
+    LocaleRules rules;
+    std::string what;
+    if (!parse_rules(heading, f, rules, what))
+      error(errors, path, line_no, "malformed data", what);
+    else if (!out.locale_rules.emplace(f[0], rules).second)
+      error(errors, path, line_no, "malformed data",
+            "locale " + f[0] + " is given twice");
+  }
+  if (!heading.empty() && !out.locale_rules.count("*"))
+    error(errors, path, 1, "malformed data",
+          "no row \"*\" for the locales without a row of their own");
+}
+
 } // namespace
+
+const LocaleRules &CheckData::rules_for(const std::string &code) const {
+  static const LocaleRules none;
+  auto it = locale_rules.find(code);
+  if (it == locale_rules.end())
+    it = locale_rules.find("*");
+  return it == locale_rules.end() ? none : it->second;
+}
 
 bool CheckData::is_retired(const std::string &text) const {
   for (const std::string &suffix : retired_suffixes)
@@ -178,54 +261,31 @@ bool CheckData::is_retired(const std::string &text) const {
   return false;
 }
 
-std::vector<std::string> split_lines(const std::string &content) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  while (start < content.size()) {
-    std::size_t end = content.find('\n', start);
-    if (end == std::string::npos)
-      end = content.size();
-    lines.push_back(content.substr(start, end - start));
-    start = end + 1;
-  }
-  return lines;
-}
-
-bool parse_group_number(const std::string &word, int &group, int &number) {
-  const std::size_t slash = word.find('/');
-  if (slash == std::string::npos || slash == 0 || slash + 1 == word.size() ||
-      slash > 4 || word.size() - slash - 1 > 4)
-    return false;
-  for (std::size_t i = 0; i < word.size(); ++i)
-    if (i != slash && (word[i] < '0' || word[i] > '9'))
-      return false;
-  group = std::stoi(word.substr(0, slash));
-  number = std::stoi(word.substr(slash + 1));
-  return group <= qzc::max_group && number <= qzc::max_number;
-}
-
 bool load_check_data(const std::string &directory, CheckData &out,
-                     qzc::Diagnostics &errors) {
+                     qzcat::Diagnostics &errors) {
   const std::size_t before = errors.size();
   std::string content;
   std::string path = join(directory, hot_key_prompts_file);
-  if (qzc::read_whole_file(path, content, errors))
+  if (qzcat::read_whole_file(path, content, errors))
     read_key_list(path, content, out.hot_key_prompts, nullptr, errors);
   path = join(directory, other_wording_keys_file);
-  if (qzc::read_whole_file(path, content, errors))
+  if (qzcat::read_whole_file(path, content, errors))
     read_key_list(path, content, out.other_wording_keys,
                   &out.other_wording_locales, errors);
   path = join(directory, label_pair_groups_file);
-  if (qzc::read_whole_file(path, content, errors))
+  if (qzcat::read_whole_file(path, content, errors))
     read_label_groups(path, content, out.label_pair_groups, errors);
   path = join(directory, severity_words_file);
-  if (qzc::read_whole_file(path, content, errors))
+  if (qzcat::read_whole_file(path, content, errors))
     read_severity(path, content, out, errors);
   path = join(directory, retired_texts_file);
-  if (qzc::read_whole_file(path, content, errors))
+  if (qzcat::read_whole_file(path, content, errors))
     read_retired(path, content, out, errors);
+  path = join(directory, locale_rules_file);
+  if (qzcat::read_whole_file(path, content, errors))
+    read_locale_rules(path, content, out, errors);
   path = join(directory, quoted_english_file);
-  if (qzc::read_whole_file(path, content, errors))
+  if (qzcat::read_whole_file(path, content, errors))
     read_quoted(path, content, out, errors);
   return errors.size() == before;
 }

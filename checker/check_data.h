@@ -21,6 +21,26 @@ struct DataLine {
 
 enum class SeverityRendering { kept, translated, either };
 
+// What a locale writes and how it punctuates (locale-rules.tsv).
+struct LocaleRules {
+  bool ascii_only = false;
+  bool accented_capitals = true;
+  bool full_width_forms = false;
+  bool ideographic_punctuation = false;
+  bool all_typographic_quotes = false;
+  std::set<char32_t> typographic_quotes; // allowed one by one
+  bool han = true;
+  bool inverted_exclamation = true;
+  bool full_width_colon = false;
+  bool space_before_punctuation = false;
+  bool opening_question_mark = false;
+  bool own_han = false, own_kana = false, own_hangul = false;
+  bool space_after_latin = false;
+  std::string sentence_end; // empty where the check does not apply
+
+  bool has_own_script() const { return own_han || own_kana || own_hangul; }
+};
+
 struct CheckData {
   // Catalog key -> where the data names it.
   std::map<std::int32_t, DataLine> hot_key_prompts;
@@ -38,6 +58,10 @@ struct CheckData {
   // where the data names it.
   std::vector<std::pair<std::string, DataLine>> quoted_texts;
   std::vector<std::pair<std::string, DataLine>> quoted_forms;
+  // Per locale code; "*" for a locale without a row of its own.
+  std::map<std::string, LocaleRules> locale_rules;
+
+  const LocaleRules &rules_for(const std::string &code) const;
 
   bool is_retired(const std::string &text) const;
 };
@@ -48,17 +72,12 @@ inline constexpr const char *other_wording_keys_file = "other-wording-keys.txt";
 inline constexpr const char *label_pair_groups_file = "label-pair-groups.txt";
 inline constexpr const char *severity_words_file = "severity-words.tsv";
 inline constexpr const char *retired_texts_file = "retired-texts.txt";
+inline constexpr const char *locale_rules_file = "locale-rules.tsv";
 inline constexpr const char *quoted_english_file = "quoted-english.txt";
 inline constexpr const char *expected_figures_file = "expected-figures.tsv";
 
 // Reads the data files of a directory. Reports malformed lines as errors.
 bool load_check_data(const std::string &directory, CheckData &out,
-                     qzc::Diagnostics &errors);
-
-// Splits content into lines without their LF; the last line may lack it.
-std::vector<std::string> split_lines(const std::string &content);
-
-// Parses "group/number". False if the word is not one.
-bool parse_group_number(const std::string &word, int &group, int &number);
+                     qzcat::Diagnostics &errors);
 
 } // namespace qzcheck

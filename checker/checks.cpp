@@ -27,10 +27,10 @@ CatalogCheck check_catalog(const Catalog &catalog, const Catalog *english,
     if (!t.own) {
       // An English text that the locale holds unchanged: it goes into this
       // locale's module, so a broken one stops this locale too.
-      check_text("en", t, segments, result.findings);
+      check_text(data.rules_for("en"), t, segments, result.findings);
       continue;
     }
-    check_text(catalog.code, t, segments, result.findings);
+    check_text(data.rules_for(catalog.code), t, segments, result.findings);
     const CatalogText *e = english ? english->find(key) : nullptr;
     if (e != nullptr && e->text == t.text)
       continue;
@@ -63,13 +63,13 @@ Findings check_data_keys(const Catalog &english, const CheckData &data) {
   Findings out;
   auto error = [&](const DataLine &where, const char *rule,
                    const std::string &what) {
-    out.push_back(Finding{Severity::error,
-                          qzc::Diagnostic{where.file, where.line, rule, what}});
+    out.push_back(
+        Finding{Severity::error,
+                qzcat::Diagnostic{where.file, where.line, rule, what}});
   };
   for (const auto &[key, where] : data.hot_key_prompts) {
     const CatalogText *e = english.find(key);
-    const std::string name =
-        std::to_string(key >> 13) + "/" + std::to_string(key & 0x1FFF);
+    const std::string name = qzcat::format_key(key);
     if (e == nullptr)
       error(where, "hot-key prompt data", name + " is not an English message");
     else if (e->text.empty() || (e->text[0] != '&' && e->text[0] != '/'))
@@ -79,8 +79,7 @@ Findings check_data_keys(const Catalog &english, const CheckData &data) {
   for (const auto &[key, where] : data.other_wording_keys) {
     if (english.find(key) == nullptr)
       error(where, "other wording data",
-            std::to_string(key >> 13) + "/" + std::to_string(key & 0x1FFF) +
-                " is not an English message");
+            qzcat::format_key(key) + " is not an English message");
   }
   return out;
 }

@@ -29,22 +29,6 @@ private:
   std::string row_;
 };
 
-std::string conversion_name(char c) {
-  switch (c) {
-  case '%':
-    return "percent";
-  case '\'':
-    return "apostrophe";
-  case '"':
-    return "double_quote";
-  default:
-    return std::string(1, c);
-  }
-}
-
-// The 26 conversion characters, most frequent in English first.
-constexpr const char *conversions = "sgid%fmktavbnhcuw'ZyNeq\"Fl";
-
 } // namespace
 
 void add_group_states(const Catalog &catalog, const Catalog &english,
@@ -58,6 +42,16 @@ void add_group_states(const Catalog &catalog, const Catalog &english,
     ++g.shared;
     g.differing += t.text != e->text;
   }
+}
+
+GroupBand band_of(const GroupState &g) {
+  if (g.differing == 0)
+    return GroupBand::wholly_english;
+  if (g.differing * 2 < g.shared)
+    return GroupBand::under_50;
+  if (g.differing * 10 < g.shared * 9)
+    return GroupBand::to_90;
+  return g.differing == g.shared ? GroupBand::translated : GroupBand::from_90;
 }
 
 FigureList locale_figures(const Catalog &catalog, const Catalog &english,
@@ -107,15 +101,23 @@ FigureList locale_figures(const Catalog &catalog, const Catalog &english,
               wholly_translated = 0;
   for (const auto &[group, by_code] : map) {
     const GroupState &g = by_code.at(catalog.code);
-    if (g.differing == 0) {
+    switch (band_of(g)) {
+    case GroupBand::wholly_english:
       ++wholly_english;
-    } else if (g.differing * 2 < g.shared) {
+      break;
+    case GroupBand::under_50:
       ++under_50;
-    } else if (g.differing * 10 < g.shared * 9) {
+      break;
+    case GroupBand::to_90:
       ++to_90;
-    } else {
+      break;
+    case GroupBand::translated:
+      ++wholly_translated;
       ++from_90;
-      wholly_translated += g.differing == g.shared;
+      break;
+    case GroupBand::from_90:
+      ++from_90;
+      break;
     }
   }
   Sink state(out, "translation_state", catalog.code);
@@ -222,11 +224,11 @@ FigureList english_text_figures(const Catalog &english, const CheckData &data) {
   Sink s(out, "english_texts", "en");
   s.add("directives", directives);
   s.add("texts_with_directives", with_directives);
-  for (const char *c = conversions; *c; ++c)
-    s.add("directives_" + conversion_name(*c), by_conversion[*c]);
   std::size_t unknown = directives;
-  for (const char *c = conversions; *c; ++c)
-    unknown -= by_conversion[*c];
+  for (const ConversionInfo &c : conversion_table) {
+    s.add(std::string("directives_") + c.name, by_conversion[c.character]);
+    unknown -= by_conversion[c.character];
+  }
   if (unknown > 0)
     s.add("directives_other", unknown);
   s.add("stray_percents", strays);
@@ -249,9 +251,10 @@ FigureList english_text_figures(const Catalog &english, const CheckData &data) {
   const std::size_t n = lengths.size();
   char value[32] = "-";
   if (n > 0)
-    std::snprintf(value, sizeof value, "%g",
-                  n % 2 ? static_cast<double>(lengths[n / 2])
-                        : static_cast<double>(lengths[n / 2 - 1] + lengths[n / 2]) / 2.0);
+    std::snprintf(
+        value, sizeof value, "%g",
+        n % 2 ? static_cast<double>(lengths[n / 2])
+              : static_cast<double>(lengths[n / 2 - 1] + lengths[n / 2]) / 2.0);
   s.add("median_length", value);
   if (n > 0)
     std::snprintf(value, sizeof value, "%.1f",
@@ -294,10 +297,10 @@ std::vector<std::string> missing_quoted(const Catalog &english,
     if (!whole.count(text))
       out.push_back("text |" + text + "|");
   for (const auto &[form, where] : data.quoted_forms) {
-    const bool found = std::any_of(whole.begin(), whole.end(),
-                                   [&](const std::string &t) {
-                                     return t.find(form) != std::string::npos;
-                                   });
+    const bool found =
+        std::any_of(whole.begin(), whole.end(), [&](const std::string &t) {
+          return t.find(form) != std::string::npos;
+        });
     if (!found)
       out.push_back("form |" + form + "|");
   }

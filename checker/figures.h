@@ -48,6 +48,12 @@ struct GroupState {
   int differing = 0; // of those, the texts other than English
 };
 
+// Where a carried group stands by the share of its shared texts that
+// differ: wholly English, under 50 %, 50 % to under 90 %, 90 % or more but
+// not all, wholly translated.
+enum class GroupBand { wholly_english, under_50, to_90, from_90, translated };
+GroupBand band_of(const GroupState &g);
+
 // Per group and locale code, for the groups that the locale carries.
 using GroupMap = std::map<int, std::map<std::string, GroupState>>;
 

@@ -14,7 +14,7 @@ enum class Severity { error, warning };
 
 struct Finding {
   Severity severity = Severity::error;
-  qzc::Diagnostic diagnostic; // file, line, rule, and "key: what"
+  qzcat::Diagnostic diagnostic; // file, line, rule, and "key: what"
 
   std::string format() const {
     return diagnostic.format(severity == Severity::error ? "error" : "warning");
@@ -26,8 +26,8 @@ using Findings = std::vector<Finding>;
 // Adds a finding about the text t; the message starts with t's key.
 inline void add_finding(Findings &out, Severity severity, const CatalogText &t,
                         const std::string &rule, const std::string &what) {
-  out.push_back(Finding{
-      severity, qzc::Diagnostic{t.file, t.line, rule, t.name() + ": " + what}});
+  out.push_back(Finding{severity, qzcat::Diagnostic{t.file, t.line, rule,
+                                                    t.name() + ": " + what}});
 }
 
 } // namespace qzcheck

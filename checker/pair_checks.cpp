@@ -19,7 +19,7 @@ bool is_command_table_terminator(const std::string &text) {
 bool has_label_joint(const std::string &text) {
   for (std::size_t pos = text.find('&'); pos != std::string::npos;
        pos = text.find('&', pos + 1))
-    if (text.compare(pos, 2, "&#") != 0)
+    if (!reference_at(text, pos))
       return true;
   return false;
 }
@@ -113,7 +113,7 @@ void check_references(const std::vector<Segment> &english,
 TextUse use_of(const CatalogText &english, const CheckData &data) {
   const std::string &t = english.text;
   if (data.hot_key_prompts.count(
-          qzc::catalog_key(english.group, english.number)))
+          qzcat::catalog_key(english.group, english.number)))
     return TextUse::hot_key_prompt;
   if (data.label_pair_groups.count(english.group) && has_label_joint(t))
     return TextUse::label_pair;
@@ -138,7 +138,7 @@ PairComparison check_pair(const std::string &code, const CatalogText &english,
                           const CatalogText &translation,
                           const std::vector<Segment> &segments,
                           const CheckData &data, Findings &out) {
-  const std::int32_t key = qzc::catalog_key(english.group, english.number);
+  const std::int32_t key = qzcat::catalog_key(english.group, english.number);
   const bool other_wording = data.other_wording_keys.count(key) &&
                              data.other_wording_locales.count(code);
   PairComparison c = compare_pair(english_segments, segments, other_wording);

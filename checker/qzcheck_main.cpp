@@ -4,7 +4,7 @@
 //   qzcheck check --reference catalogs/en [--locale catalogs/fr]
 //                 [--data DIR] [--warnings FILE] [--stamp FILE]
 //   qzcheck report --catalogs catalogs [--data DIR] [--tsv FILE]
-//                  [--html FILE]
+//                  [--html FILE] [--fail-beyond PERCENT]
 //   qzcheck english --reference catalogs/en [--groups LIST] [--per-group F]
 #include "atomic_file.h"
 #include "catalog.h"
@@ -12,9 +12,11 @@
 #include "checks.h"
 #include "figures.h"
 #include "report.h"
+#include "source_tree.h"
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -32,7 +34,7 @@ int usage() {
       "usage: qzcheck check --reference DIR [--locale DIR] [--data DIR]\n"
       "                     [--warnings FILE] [--stamp FILE]\n"
       "       qzcheck report --catalogs DIR [--data DIR] [--tsv FILE]\n"
-      "                      [--html FILE]\n"
+      "                      [--html FILE] [--fail-beyond PERCENT]\n"
       "       qzcheck english --reference DIR [--data DIR] [--groups LIST]\n"
       "                       [--per-group FILE]\n"
       "\n"
@@ -44,6 +46,8 @@ int usage() {
       "\n"
       "report prints the figures of every catalog under --catalogs beside\n"
       "the documented figures, and writes them as TSV and an HTML page.\n"
+      "With --fail-beyond it exits 3 if a figure is further than PERCENT %\n"
+      "from the documented one (figures of 20 or less, exactly).\n"
       "\n"
       "english prints the figures of the English texts of the groups in\n"
       "LIST (comma-separated; all groups without it), one figure and its\n"
@@ -67,14 +71,14 @@ bool parse_options(int argc, char **argv, const std::vector<std::string> &known,
   return true;
 }
 
-void print_errors(const qzc::Diagnostics &errors) {
-  for (const qzc::Diagnostic &d : errors)
+void print_errors(const qzcat::Diagnostics &errors) {
+  for (const qzcat::Diagnostic &d : errors)
     std::fprintf(stderr, "%s\n", d.format().c_str());
 }
 
 bool write_output(const std::string &path, const std::string &content) {
   std::string error;
-  if (qzc::write_file_atomically(path, content, error))
+  if (qzcat::write_file_atomically(path, content, error))
     return true;
   std::fprintf(stderr, "qzcheck: %s\n", error.c_str());
   return false;
@@ -91,9 +95,9 @@ int check(const Options &o) {
   const auto stamp = o.find("--stamp");
   const auto warnings_file = o.find("--warnings");
   if (stamp != o.end())
-    qzc::remove_output(stamp->second);
+    qzcat::remove_output(stamp->second);
 
-  qzc::Diagnostics errors;
+  qzcat::Diagnostics errors;
   qzcheck::CheckData data;
   qzcheck::EnglishSources english;
   bool ok = qzcheck::load_check_data(data_dir(o), data, errors);
@@ -178,7 +182,7 @@ void print_missing_quoted(const qzcheck::Catalog &english,
 int english(const Options &o) {
   if (!o.count("--reference"))
     return usage();
-  qzc::Diagnostics errors;
+  qzcat::Diagnostics errors;
   qzcheck::CheckData data;
   qzcheck::ExpectedFigures expected;
   qzcheck::EnglishSources sources;
@@ -192,12 +196,11 @@ int english(const Options &o) {
   std::set<int> selected;
   if (o.count("--groups")) {
     std::string list = o.at("--groups") + ",";
-    for (std::size_t start = 0, comma; (comma = list.find(',', start)) !=
-                                       std::string::npos;
+    for (std::size_t start = 0, comma;
+         (comma = list.find(',', start)) != std::string::npos;
          start = comma + 1) {
-      int group = 0, number = 0;
-      if (!qzcheck::parse_group_number(list.substr(start, comma - start) + "/0",
-                                       group, number)) {
+      int group = 0;
+      if (!qzcat::parse_group(list.substr(start, comma - start), group)) {
         std::fprintf(stderr, "qzcheck: --groups: \"%s\" is not a group\n",
                      list.substr(start, comma - start).c_str());
         return 2;
@@ -222,11 +225,10 @@ int english(const Options &o) {
     const qzcheck::FigureList r =
         qzcheck::repeated_text_figures(part, watched_texts(expected));
     for (const qzcheck::Figure &x : r)
-      f.push_back(qzcheck::Figure{x.table, x.row,
-                                  (x.table == "repeated_text_keys" ? "keys: "
-                                                                   : "groups: ") +
-                                      x.figure,
-                                  x.value});
+      f.push_back(qzcheck::Figure{
+          x.table, x.row,
+          (x.table == "repeated_text_keys" ? "keys: " : "groups: ") + x.figure,
+          x.value});
     return f;
   };
   if (o.count("--per-group")) {
@@ -260,7 +262,7 @@ int report(const Options &o) {
   if (!o.count("--catalogs"))
     return usage();
   const std::filesystem::path root = o.at("--catalogs");
-  qzc::Diagnostics errors;
+  qzcat::Diagnostics errors;
   qzcheck::CheckData data;
   qzcheck::ExpectedFigures expected;
   qzcheck::EnglishSources english;
@@ -281,7 +283,7 @@ int report(const Options &o) {
   std::error_code ec;
   for (const auto &item : std::filesystem::directory_iterator(root, ec))
     if (item.is_directory() &&
-        std::filesystem::exists(item.path() / "carried-groups.txt"))
+        std::filesystem::exists(item.path() / qzcat::carried_groups_file))
       codes.push_back(item.path().filename().string());
   std::sort(codes.begin(), codes.end(), [&](const auto &a, const auto &b) {
     const auto rank = [&](const std::string &c) {
@@ -340,7 +342,28 @@ int report(const Options &o) {
       !write_output(o.at("--html"), qzcheck::render_html(rows, groups, shown)))
     ok = false;
   print_errors(errors);
-  return ok ? 0 : 1;
+  if (!ok)
+    return 1;
+  if (o.count("--fail-beyond")) {
+    char *end = nullptr;
+    const double percent = std::strtod(o.at("--fail-beyond").c_str(), &end);
+    if (*end != '\0' || percent < 0) {
+      std::fprintf(stderr,
+                   "qzcheck: --fail-beyond takes a percentage, not "
+                   "\"%s\"\n",
+                   o.at("--fail-beyond").c_str());
+      return 2;
+    }
+    std::size_t off = 0;
+    for (const qzcheck::ReportRow &r : rows)
+      off += !qzcheck::within_tolerance(r, percent);
+    if (off > 0) {
+      std::printf("%zu figure%s beyond %s %% of the documented ones.\n", off,
+                  off == 1 ? "" : "s", o.at("--fail-beyond").c_str());
+      return 3;
+    }
+  }
+  return 0;
 }
 
 } // namespace
@@ -355,9 +378,10 @@ int main(int argc, char **argv) {
                                            "--warnings", "--stamp"},
                                           options))
     return check(options);
-  if (command == "report" &&
-      parse_options(argc, argv, {"--catalogs", "--data", "--tsv", "--html"},
-                    options))
+  if (command == "report" && parse_options(argc, argv,
+                                           {"--catalogs", "--data", "--tsv",
+                                            "--html", "--fail-beyond"},
+                                           options))
     return report(options);
   if (command == "english" &&
       parse_options(argc, argv,

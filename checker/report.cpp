@@ -1,10 +1,14 @@
 #include "report.h"
 
 #include "check_data.h"
+#include "data_file.h"
 #include "source_reader.h"
+#include "text_reader.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <set>
 
 namespace qzcheck {
@@ -26,6 +30,24 @@ struct TableDef {
   // is accepted, and the name is its label.
   bool open = false;
 };
+
+// The figures of the English texts: one per conversion character of the
+// text reader's table after the first two.
+std::vector<FigureDef> english_text_defs(std::vector<FigureDef> defs) {
+  static std::vector<std::string> names, labels;
+  if (names.empty())
+    for (const ConversionInfo &c : conversion_table) {
+      names.push_back(std::string("directives_") + c.name);
+      labels.push_back(
+          std::string("Directives %") +
+          (c.character == '%' ? "%" : std::string(1, c.character)));
+    }
+  std::vector<FigureDef> out(defs.begin(), defs.begin() + 2);
+  for (std::size_t i = 0; i < names.size(); ++i)
+    out.push_back(FigureDef{names[i].c_str(), "", labels[i].c_str()});
+  out.insert(out.end(), defs.begin() + 2, defs.end());
+  return out;
+}
 
 const std::vector<TableDef> &tables() {
   static const std::vector<TableDef> defs = {
@@ -66,57 +88,31 @@ const std::vector<TableDef> &tables() {
         {"numbered_other_order", "renumbered",
          "Numbered texts in another order"}},
        false},
-      {"english_texts",
-       "English texts",
-       {{"directives", "", "Directives"},
-        {"texts_with_directives", "", "Texts with directives"},
-        {"directives_s", "", "Directives %s"},
-        {"directives_g", "", "Directives %g"},
-        {"directives_i", "", "Directives %i"},
-        {"directives_d", "", "Directives %d"},
-        {"directives_percent", "", "Directives %%"},
-        {"directives_f", "", "Directives %f"},
-        {"directives_m", "", "Directives %m"},
-        {"directives_k", "", "Directives %k"},
-        {"directives_t", "", "Directives %t"},
-        {"directives_a", "", "Directives %a"},
-        {"directives_v", "", "Directives %v"},
-        {"directives_b", "", "Directives %b"},
-        {"directives_n", "", "Directives %n"},
-        {"directives_h", "", "Directives %h"},
-        {"directives_c", "", "Directives %c"},
-        {"directives_u", "", "Directives %u"},
-        {"directives_w", "", "Directives %w"},
-        {"directives_apostrophe", "", "Directives %'"},
-        {"directives_Z", "", "Directives %Z"},
-        {"directives_y", "", "Directives %y"},
-        {"directives_N", "", "Directives %N"},
-        {"directives_e", "", "Directives %e"},
-        {"directives_q", "", "Directives %q"},
-        {"directives_double_quote", "", "Directives %\""},
-        {"directives_F", "", "Directives %F"},
-        {"directives_l", "", "Directives %l"},
-        {"directives_other", "", "Directives with another conversion"},
-        {"stray_percents", "", "Stray percent signs"},
-        {"directive_comments", "", "Directive comments"},
-        {"split_headings_semicolon", "", "Split headings with \";\""},
-        {"split_headings_slash", "", "Split headings with \"/\""},
-        {"split_headings_hash", "", "Split headings with \"#\""},
-        {"texts_with_m", "", "Texts with \"%m\""},
-        {"texts_beginning_with_spaces", "", "Texts beginning with spaces"},
-        {"texts_ending_with_spaces", "", "Texts ending with spaces"},
-        {"blank_texts", "", "Texts of spaces only"},
-        {"texts_with_references", "", "Texts with character references"},
-        {"character_references", "", "Character references"},
-        {"placeholder_texts", "", "Placeholder texts"},
-        {"retired_labels", "", "Retired labels"},
-        {"texts_at_several_keys", "", "Texts at more than one key"},
-        {"keys_of_repeated_texts", "", "Keys of those texts"},
-        {"texts_in_several_groups", "", "Texts in more than one group"},
-        {"median_length", "", "Median text length, characters"},
-        {"mean_length", "", "Mean text length, characters"},
-        {"distinct_text_bytes", "", "Distinct texts, bytes with NULs"},
-        {"quoted_missing", "", "Quoted texts and forms not placed"}},
+      {"english_texts", "English texts",
+       english_text_defs(
+           {{"directives", "", "Directives"},
+            {"texts_with_directives", "", "Texts with directives"},
+            {"directives_other", "", "Directives with another conversion"},
+            {"stray_percents", "", "Stray percent signs"},
+            {"directive_comments", "", "Directive comments"},
+            {"split_headings_semicolon", "", "Split headings with \";\""},
+            {"split_headings_slash", "", "Split headings with \"/\""},
+            {"split_headings_hash", "", "Split headings with \"#\""},
+            {"texts_with_m", "", "Texts with \"%m\""},
+            {"texts_beginning_with_spaces", "", "Texts beginning with spaces"},
+            {"texts_ending_with_spaces", "", "Texts ending with spaces"},
+            {"blank_texts", "", "Texts of spaces only"},
+            {"texts_with_references", "", "Texts with character references"},
+            {"character_references", "", "Character references"},
+            {"placeholder_texts", "", "Placeholder texts"},
+            {"retired_labels", "", "Retired labels"},
+            {"texts_at_several_keys", "", "Texts at more than one key"},
+            {"keys_of_repeated_texts", "", "Keys of those texts"},
+            {"texts_in_several_groups", "", "Texts in more than one group"},
+            {"median_length", "", "Median text length, characters"},
+            {"mean_length", "", "Mean text length, characters"},
+            {"distinct_text_bytes", "", "Distinct texts, bytes with NULs"},
+            {"quoted_missing", "", "Quoted texts and forms not placed"}}),
        true},
       {"repeated_text_keys", "Repeated texts: keys", {}, true, true},
       {"repeated_text_groups", "Repeated texts: groups", {}, true, true},
@@ -189,23 +185,14 @@ by_locale(const std::vector<ReportRow> &rows, const std::string &table) {
 } // namespace
 
 bool load_expected_figures(const std::string &path, ExpectedFigures &out,
-                           qzc::Diagnostics &errors) {
+                           qzcat::Diagnostics &errors) {
   std::string content;
-  if (!qzc::read_whole_file(path, content, errors))
+  if (!qzcat::read_whole_file(path, content, errors))
     return false;
   bool ok = true;
   bool heading = true;
-  int line_no = 0;
-  for (const std::string &line : split_lines(content)) {
-    ++line_no;
-    if (line.empty() || line[0] == '#')
-      continue;
-    std::vector<std::string> f;
-    std::size_t start = 0;
-    for (std::size_t tab; (tab = line.find('\t', start)) != std::string::npos;
-         start = tab + 1)
-      f.push_back(line.substr(start, tab - start));
-    f.push_back(line.substr(start));
+  for (const auto &[line_no, line] : qzcat::data_lines(content)) {
+    const std::vector<std::string> f = qzcat::tab_fields(line);
     if (heading) {
       heading = false;
       if (f.size() == 4 && f[0] == "table")
@@ -216,20 +203,20 @@ bool load_expected_figures(const std::string &path, ExpectedFigures &out,
       if (f.size() == 4 && f[0] == t.id)
         table = &t;
     if (f.size() != 4 || f[3].empty()) {
-      errors.push_back(qzc::Diagnostic{
+      errors.push_back(qzcat::Diagnostic{
           path, line_no, "malformed data",
           "expected table, row, figure and value, separated by tabs"});
       ok = false;
     } else if (table == nullptr ||
                (!table->open && find_figure(*table, f[2]) == nullptr)) {
-      errors.push_back(qzc::Diagnostic{path, line_no, "unknown figure",
-                                       "the report computes no figure \"" +
-                                           f[2] + "\" in table \"" + f[0] +
-                                           "\""});
+      errors.push_back(qzcat::Diagnostic{path, line_no, "unknown figure",
+                                         "the report computes no figure \"" +
+                                             f[2] + "\" in table \"" + f[0] +
+                                             "\""});
       ok = false;
     } else if (!out.values.emplace(FigureKey{f[0], f[1], f[2]}, f[3]).second) {
-      errors.push_back(qzc::Diagnostic{path, line_no, "malformed data",
-                                       "figure given twice"});
+      errors.push_back(qzcat::Diagnostic{path, line_no, "malformed data",
+                                         "figure given twice"});
       ok = false;
     } else if (std::find(out.row_order.begin(), out.row_order.end(), f[1]) ==
                out.row_order.end()) {
@@ -287,6 +274,21 @@ std::vector<ReportRow> join_figures(const FigureList &computed,
     }
   }
   return out;
+}
+
+bool within_tolerance(const ReportRow &row, double percent) {
+  if (!row.differs())
+    return true;
+  if (row.computed.empty() || row.expected.empty())
+    return false;
+  char *end = nullptr;
+  const double expected = std::strtod(row.expected.c_str(), &end);
+  if (*end != '\0')
+    return false;
+  const double computed = std::strtod(row.computed.c_str(), &end);
+  if (*end != '\0' || expected <= 20)
+    return false;
+  return std::abs(computed - expected) <= expected * percent / 100.0;
 }
 
 std::string render_text(const std::vector<ReportRow> &rows) {
@@ -455,11 +457,8 @@ std::string render_html(const std::vector<ReportRow> &rows,
                std::to_string(g.entries) + "</td>";
         continue;
       }
-      const char *cls = g.differing == 0                  ? "en"
-                        : g.differing * 2 < g.shared      ? "low"
-                        : g.differing * 10 < g.shared * 9 ? "mid"
-                        : g.differing < g.shared          ? "high"
-                                                          : "full";
+      static const char *const classes[] = {"en", "low", "mid", "high", "full"};
+      const char *cls = classes[static_cast<int>(band_of(g))];
       char share[16] = "0";
       if (g.shared > 0)
         std::snprintf(share, sizeof share, "%d",

@@ -21,7 +21,7 @@ struct ExpectedFigures {
 
 // Reads expected-figures.tsv: table, row, figure, value, tab-separated.
 bool load_expected_figures(const std::string &path, ExpectedFigures &out,
-                           qzc::Diagnostics &errors);
+                           qzcat::Diagnostics &errors);
 
 struct ReportRow {
   std::string table, row, figure, label;
@@ -34,6 +34,11 @@ struct ReportRow {
 // documented figures that the sources do not give, in table order.
 std::vector<ReportRow> join_figures(const FigureList &computed,
                                     const ExpectedFigures &expected);
+
+// True if the computed figure stands within `percent` % of the documented
+// one. A documented figure of 20 or less, and one that is not a number,
+// must be met exactly; a figure that only one side gives is off.
+bool within_tolerance(const ReportRow &row, double percent);
 
 std::string render_text(const std::vector<ReportRow> &rows);
 std::string render_tsv(const std::vector<ReportRow> &rows);

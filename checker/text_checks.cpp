@@ -14,7 +14,8 @@ bool is_hex(char c) {
          (c >= 'A' && c <= 'F');
 }
 
-// A well-formed reference at s[pos] ("&#x", four hexadecimal digits, ";").
+} // namespace
+
 bool reference_at(std::string_view s, std::size_t pos) {
   if (s.substr(pos, 3) != "&#x" || s.size() < pos + 8)
     return false;
@@ -23,6 +24,8 @@ bool reference_at(std::string_view s, std::size_t pos) {
       return false;
   return s[pos + 7] == ';';
 }
+
+namespace {
 
 std::string describe(char32_t c) {
   return "\"" + to_utf8(c) + "\" (" + code_point_name(c) + ")";
@@ -92,10 +95,10 @@ void check_numbering(const CatalogText &t, const std::vector<Segment> &segments,
   }
 }
 
-void check_characters(const std::string &code, const CatalogText &t,
+void check_characters(const LocaleRules &rules, const CatalogText &t,
                       Findings &out) {
   const std::string &text = t.text;
-  const std::size_t bad = qzc::find_invalid_utf8(text);
+  const std::size_t bad = qzcat::find_invalid_utf8(text);
   if (bad != std::string_view::npos) {
     add_finding(out, Severity::error, t, "invalid UTF-8",
                 "the byte" + at_byte(bad) +
@@ -113,13 +116,12 @@ void check_characters(const std::string &code, const CatalogText &t,
       add_finding(out, Severity::error, t, rule,
                   describe(cp.value) + at_byte(cp.offset) + why);
   };
-  const bool english = code == "en";
   for (const CodePoint &cp : code_points(text)) {
     const char32_t c = cp.value;
     if (is_control(c))
       report("control character", cp,
              "; line breaks and tabs are written as directives");
-    if (english && c >= 0x80)
+    if (rules.ascii_only && c >= 0x80)
       report("non-ASCII in English", cp, "; English texts are ASCII");
     switch (c) {
     case 0xFEFF:
@@ -142,36 +144,37 @@ void check_characters(const std::string &code, const CatalogText &t,
     default:
       break;
     }
-    if (code == "fr" && is_accented_capital(c))
+    if (!rules.accented_capitals && is_accented_capital(c))
       report("accented capital", cp,
              "; French writes capital letters without accents");
-    if (code != "zh" && c >= 0xFF00 && c <= 0xFFEF)
+    if (!rules.full_width_forms && c >= 0xFF00 && c <= 0xFFEF)
       report("full-width form", cp, "; only Chinese writes full-width forms");
-    if (code != "ja" && code != "zh" && (c == 0x3001 || c == 0x3002))
+    if (!rules.ideographic_punctuation && (c == 0x3001 || c == 0x3002))
       report("ideographic punctuation", cp,
              "; only Japanese and Chinese write it");
     const bool typographic_quote = (c >= 0x2018 && c <= 0x201F) ||
                                    c == 0x00AB || c == 0x00BB || c == 0x2039 ||
                                    c == 0x203A || (c >= 0x300C && c <= 0x300F);
-    if (typographic_quote && code != "zh" && !(code == "it" && c == 0x2019))
+    if (typographic_quote && !rules.all_typographic_quotes &&
+        !rules.typographic_quotes.count(c))
       report("typographic quotation mark", cp,
              "; quote with the ASCII apostrophe or double quote");
-    if (code == "ko" && script_of(c) == Script::han)
+    if (!rules.han && script_of(c) == Script::han)
       report("Han in Korean", cp, "; Korean texts are written in Hangul");
-    if (code == "es" && c == 0x00A1)
+    if (!rules.inverted_exclamation && c == 0x00A1)
       report("inverted exclamation mark", cp, "; Spanish does not write it");
-    if (code == "zh" && c == 0xFF1A)
+    if (rules.full_width_forms && !rules.full_width_colon && c == 0xFF1A)
       report("full-width colon", cp, "; Chinese keeps the ASCII colon");
   }
 }
 
 } // namespace
 
-void check_text(const std::string &code, const CatalogText &t,
+void check_text(const LocaleRules &rules, const CatalogText &t,
                 const std::vector<Segment> &segments, Findings &out) {
   check_grammar(t, segments, out);
   check_numbering(t, segments, out);
-  check_characters(code, t, out);
+  check_characters(rules, t, out);
 }
 
 std::vector<std::string>

@@ -36,14 +36,6 @@ private:
   std::string_view text_;
 };
 
-DirectiveKind kind_of(char conversion) {
-  if (is_value_conversion(conversion))
-    return DirectiveKind::value;
-  if (is_layout_conversion(conversion))
-    return DirectiveKind::layout;
-  return DirectiveKind::unknown;
-}
-
 bool is_conversion(char c) {
   return is_ascii_letter(c) || c == '%' || c == '\'' || c == '"';
 }
@@ -124,7 +116,7 @@ bool read_directive(const Cursor &in, std::size_t start, Directive &d,
     return false;
   }
   d.conversion = in.at(pos);
-  d.kind = kind_of(d.conversion);
+  d.kind = conversion_kind(d.conversion);
   signature += d.conversion;
   ++pos;
 
@@ -172,46 +164,11 @@ void number_slots(std::vector<Segment> &segments) {
 
 } // namespace
 
-bool is_value_conversion(char c) {
-  switch (c) {
-  case 's':
-  case 'g':
-  case 'i':
-  case 'd':
-  case 'f':
-  case 'k':
-  case 'v':
-  case 'b':
-  case 'c':
-  case 'u':
-  case 'y':
-  case 'e':
-  case 'q':
-  case 'F':
-  case 'l':
-    return true;
-  default:
-    return false;
-  }
-}
-
-bool is_layout_conversion(char c) {
-  switch (c) {
-  case '%':
-  case 'm':
-  case 't':
-  case 'a':
-  case 'n':
-  case 'h':
-  case 'w':
-  case '\'':
-  case 'Z':
-  case 'N':
-  case '"':
-    return true;
-  default:
-    return false;
-  }
+DirectiveKind conversion_kind(char c) {
+  for (const ConversionInfo &info : conversion_table)
+    if (info.character == c)
+      return info.kind;
+  return DirectiveKind::unknown;
 }
 
 std::vector<Segment> read_text(std::string_view text) {

@@ -99,9 +99,52 @@ struct Segment {
 // order; where any directive carries an argument number, from the numbers.
 std::vector<Segment> read_text(std::string_view text);
 
-// True for the 26 conversion characters in use and their kinds.
-bool is_value_conversion(char c);
-bool is_layout_conversion(char c);
+// The 26 conversion characters in use, most frequent in English first:
+// each with its kind and the name under which the figures count it.
+struct ConversionInfo {
+  char character;
+  DirectiveKind kind;
+  const char *name; // "s", "percent", ...
+};
+inline constexpr ConversionInfo conversion_table[] = {
+    {'s', DirectiveKind::value, "s"},
+    {'g', DirectiveKind::value, "g"},
+    {'i', DirectiveKind::value, "i"},
+    {'d', DirectiveKind::value, "d"},
+    {'%', DirectiveKind::layout, "percent"},
+    {'f', DirectiveKind::value, "f"},
+    {'m', DirectiveKind::layout, "m"},
+    {'k', DirectiveKind::value, "k"},
+    {'t', DirectiveKind::layout, "t"},
+    {'a', DirectiveKind::layout, "a"},
+    {'v', DirectiveKind::value, "v"},
+    {'b', DirectiveKind::value, "b"},
+    {'n', DirectiveKind::layout, "n"},
+    {'h', DirectiveKind::layout, "h"},
+    {'c', DirectiveKind::value, "c"},
+    {'u', DirectiveKind::value, "u"},
+    {'w', DirectiveKind::layout, "w"},
+    {'\'', DirectiveKind::layout, "apostrophe"},
+    {'Z', DirectiveKind::layout, "Z"},
+    {'y', DirectiveKind::value, "y"},
+    {'N', DirectiveKind::layout, "N"},
+    {'e', DirectiveKind::value, "e"},
+    {'q', DirectiveKind::value, "q"},
+    {'"', DirectiveKind::layout, "double_quote"},
+    {'F', DirectiveKind::value, "F"},
+    {'l', DirectiveKind::value, "l"},
+};
+
+// The kind of a conversion character: unknown for one outside the table.
+DirectiveKind conversion_kind(char c);
+
+// True for the conversion characters of the table and their kinds.
+inline bool is_value_conversion(char c) {
+  return conversion_kind(c) == DirectiveKind::value;
+}
+inline bool is_layout_conversion(char c) {
+  return conversion_kind(c) == DirectiveKind::layout;
+}
 
 // True if any directive of the text carries an argument number.
 bool text_numbers_arguments(const std::vector<Segment> &segments);

@@ -87,7 +87,7 @@ void french_spacing(const CatalogText &t, const std::vector<Segment> &segments,
 enum class Unit { own, latin, directive, space, other };
 
 std::vector<Unit> units(const std::vector<Segment> &segments,
-                        const std::string &code) {
+                        const LocaleRules &rules) {
   std::vector<Unit> out;
   for (const Segment &s : segments) {
     if (s.type == SegmentType::directive) {
@@ -106,10 +106,9 @@ std::vector<Unit> units(const std::vector<Segment> &segments,
         out.push_back(Unit::space);
       else if ((c >= '0' && c <= '9') || script == Script::latin)
         out.push_back(Unit::latin);
-      else if ((code == "ja" &&
-                (script == Script::han || script == Script::kana)) ||
-               (code == "zh" && script == Script::han) ||
-               (code == "ko" && script == Script::hangul))
+      else if ((rules.own_han && script == Script::han) ||
+               (rules.own_kana && script == Script::kana) ||
+               (rules.own_hangul && script == Script::hangul))
         out.push_back(Unit::own);
       else
         out.push_back(Unit::other);
@@ -118,9 +117,9 @@ std::vector<Unit> units(const std::vector<Segment> &segments,
   return out;
 }
 
-void script_spacing(const std::string &code, const CatalogText &t,
+void script_spacing(const LocaleRules &rules, const CatalogText &t,
                     const std::vector<Segment> &segments, Findings &out) {
-  const std::vector<Unit> u = units(segments, code);
+  const std::vector<Unit> u = units(segments, rules);
   int joins = 0;
   auto foreign = [](Unit x) {
     return x == Unit::latin || x == Unit::directive;
@@ -129,26 +128,27 @@ void script_spacing(const std::string &code, const CatalogText &t,
     if (u[i] == Unit::own && foreign(u[i + 1]))
       ++joins;
     // Korean joins particles and counters to the word before them.
-    else if (code != "ko" && foreign(u[i]) && u[i + 1] == Unit::own)
+    else if (rules.space_after_latin && foreign(u[i]) && u[i + 1] == Unit::own)
       ++joins;
   }
   if (joins > 0)
     add_finding(out, Severity::warning, t, "script spacing",
                 std::to_string(joins) + " place" + (joins > 1 ? "s" : "") +
-                    (code == "ko" ? " where Hangul runs into a Latin word, "
-                                    "number or directive without a space"
-                                  : " where the text's own script and a Latin "
-                                    "letter, digit or directive meet without "
-                                    "a space"));
+                    (!rules.space_after_latin
+                         ? " where Hangul runs into a Latin word, "
+                           "number or directive without a space"
+                         : " where the text's own script and a Latin "
+                           "letter, digit or directive meet without "
+                           "a space"));
 }
 
-void sentence_end(const std::string &code, const CatalogText &english,
+void sentence_end(const LocaleRules &rules, const CatalogText &english,
                   const CatalogText &t, Findings &out) {
   const std::string e = trim_right(english.text);
   if (e.empty() || e.back() != '.' || ends_with(e, ".."))
     return;
   const std::string mine = trim_right(t.text);
-  const std::string expected = code == "ko" ? "." : "\xE3\x80\x82"; // "。"
+  const std::string &expected = rules.sentence_end;
   if (!ends_with(mine, expected))
     add_finding(out, Severity::warning, t, "sentence end",
                 "the English sentence ends with \".\"; this text does not "
@@ -235,18 +235,19 @@ void check_typography(const std::string &code, const CatalogText *english,
                       const CheckData &data, Findings &out) {
   const bool label_pair =
       english != nullptr && use_of(*english, data) == TextUse::label_pair;
-  if (code == "fr")
+  const LocaleRules &rules = data.rules_for(code);
+  if (rules.space_before_punctuation)
     french_spacing(text, segments, label_pair, out);
-  if (code == "es" && text.text.find('?') != std::string::npos &&
+  if (rules.opening_question_mark && text.text.find('?') != std::string::npos &&
       text.text.find("\xC2\xBF") == std::string::npos) // "¿"
     add_finding(out, Severity::warning, text, "spanish question mark",
                 "a question without the opening \"\xC2\xBF\"");
-  if (code == "ja" || code == "zh" || code == "ko")
-    script_spacing(code, text, segments, out);
+  if (rules.has_own_script())
+    script_spacing(rules, text, segments, out);
   if (english == nullptr || english_segments == nullptr)
     return;
-  if (code == "ja" || code == "zh" || code == "ko")
-    sentence_end(code, *english, text, out);
+  if (!rules.sentence_end.empty())
+    sentence_end(rules, *english, text, out);
   severity_words(code, *english, text, data, out);
   upper_case_keywords(*english_segments, *english, text, data, out);
 }

@@ -18,7 +18,7 @@ std::vector<CodePoint> code_points(std::string_view text) {
   while (pos < text.size()) {
     char32_t c = 0;
     std::size_t length = 0;
-    if (!qzc::decode_utf8(text, pos, c, length)) {
+    if (!qzcat::decode_utf8(text, pos, c, length)) {
       c = 0xFFFD;
       length = 1;
     }

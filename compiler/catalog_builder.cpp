@@ -5,15 +5,15 @@
 
 namespace qzc {
 
-bool build_catalog(const std::vector<SourceMessage> &messages,
+bool build_catalog(const std::vector<qzcat::SourceMessage> &messages,
                    const std::string &catalog_name, CompiledCatalog &out,
-                   Diagnostics &errors) {
+                   qzcat::Diagnostics &errors) {
   bool ok = true;
-  std::vector<const SourceMessage *> sorted;
+  std::vector<const qzcat::SourceMessage *> sorted;
   sorted.reserve(messages.size());
-  for (const SourceMessage &m : messages) {
+  for (const qzcat::SourceMessage &m : messages) {
     if (m.absent) {
-      errors.push_back(Diagnostic{
+      errors.push_back(qzcat::Diagnostic{
           m.file, m.line, "absent in complete list",
           "\"absent\" belongs in a locale's overlay; the compiler reads the "
           "complete message list of one locale"});
@@ -23,23 +23,20 @@ bool build_catalog(const std::vector<SourceMessage> &messages,
     sorted.push_back(&m);
   }
   if (messages.empty()) {
-    errors.push_back(Diagnostic{catalog_name, 0, "empty catalog",
-                                "the sources hold no message"});
+    errors.push_back(qzcat::Diagnostic{catalog_name, 0, "empty catalog",
+                                       "the sources hold no message"});
     return false;
   }
-  std::stable_sort(sorted.begin(), sorted.end(),
-                   [](const SourceMessage *a, const SourceMessage *b) {
-                     return a->key() < b->key();
-                   });
+  std::stable_sort(
+      sorted.begin(), sorted.end(),
+      [](const qzcat::SourceMessage *a, const qzcat::SourceMessage *b) {
+        return a->key() < b->key();
+      });
   for (std::size_t i = 1; i < sorted.size(); ++i) {
-    const SourceMessage &a = *sorted[i - 1];
-    const SourceMessage &b = *sorted[i];
+    const qzcat::SourceMessage &a = *sorted[i - 1];
+    const qzcat::SourceMessage &b = *sorted[i];
     if (a.key() == b.key()) {
-      errors.push_back(Diagnostic{b.file, b.line, "duplicate key",
-                                  "message " + std::to_string(b.group) + "/" +
-                                      std::to_string(b.number) +
-                                      " is already given at " + a.file + ":" +
-                                      std::to_string(a.line)});
+      errors.push_back(qzcat::duplicate_key(b, a.file, a.line));
       ok = false;
     }
   }
@@ -52,7 +49,7 @@ bool build_catalog(const std::vector<SourceMessage> &messages,
   index.emplace(std::string_view(), 0);
   out.texts.reserve(sorted.size() + 1);
   out.entries.reserve(sorted.size());
-  for (const SourceMessage *m : sorted) {
+  for (const qzcat::SourceMessage *m : sorted) {
     auto found = index.find(m->text);
     std::uint32_t text_index;
     if (found == index.end()) {

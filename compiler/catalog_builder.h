@@ -29,9 +29,9 @@ struct CompiledCatalog {
 // Sorts, indexes and deduplicates. Refuses (returns false, with one
 // diagnostic per problem) a list with two messages of one key, an "absent"
 // line, or no message at all.
-bool build_catalog(const std::vector<SourceMessage> &messages,
+bool build_catalog(const std::vector<qzcat::SourceMessage> &messages,
                    const std::string &catalog_name, CompiledCatalog &out,
-                   Diagnostics &errors);
+                   qzcat::Diagnostics &errors);
 
 // Bytes of text storage: every distinct text with its terminating NUL.
 std::size_t text_storage_bytes(const CompiledCatalog &catalog);

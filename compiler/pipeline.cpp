@@ -13,22 +13,23 @@ namespace qzc {
 namespace {
 
 bool read_inputs(const std::vector<std::string> &inputs,
-                 std::vector<SourceFile> &files, Diagnostics &errors) {
+                 std::vector<qzcat::SourceFile> &files,
+                 qzcat::Diagnostics &errors) {
   const std::size_t before = errors.size();
   for (const std::string &input : inputs) {
     std::error_code ec;
     if (std::filesystem::is_directory(input, ec)) {
-      read_source_directory(input, files, errors);
+      qzcat::read_source_directory(input, files, errors);
     } else {
       files.emplace_back();
-      read_source_file(input, files.back(), errors);
+      qzcat::read_source_file(input, files.back(), errors);
     }
   }
   return errors.size() == before;
 }
 
 bool fail(const std::string &output) {
-  remove_output(output);
+  qzcat::remove_output(output);
   return false;
 }
 
@@ -36,21 +37,21 @@ bool fail(const std::string &output) {
 
 bool compile_sources(const std::vector<std::string> &inputs,
                      const std::string &module_name, const std::string &output,
-                     Diagnostics &errors) {
-  std::vector<SourceFile> files;
+                     qzcat::Diagnostics &errors) {
+  std::vector<qzcat::SourceFile> files;
   if (!read_inputs(inputs, files, errors))
     return fail(output);
-  std::vector<SourceMessage> messages;
-  for (SourceFile &f : files)
-    for (SourceMessage &m : f.messages)
+  std::vector<qzcat::SourceMessage> messages;
+  for (qzcat::SourceFile &f : files)
+    for (qzcat::SourceMessage &m : f.messages)
       messages.push_back(std::move(m));
   CompiledCatalog catalog;
   if (!build_catalog(messages, module_name, catalog, errors))
     return fail(output);
   std::string error;
-  if (!write_file_atomically(output, render_tables_cpp(catalog, module_name),
-                             error)) {
-    errors.push_back(Diagnostic{output, 0, "output", error});
+  if (!qzcat::write_file_atomically(
+          output, render_tables_cpp(catalog, module_name), error)) {
+    errors.push_back(qzcat::Diagnostic{output, 0, "output", error});
     return fail(output);
   }
   return true;
@@ -58,18 +59,12 @@ bool compile_sources(const std::vector<std::string> &inputs,
 
 bool merge_sources(const std::string &reference_dir,
                    const std::string &locale_dir, const std::string &output,
-                   Diagnostics &errors) {
-  std::vector<SourceFile> reference;
-  std::vector<SourceFile> overlay;
-  std::vector<CarriedGroup> carried;
-  const std::string carried_path =
-      (std::filesystem::path(locale_dir) / carried_groups_file).string();
-  bool ok = read_source_directory(reference_dir, reference, errors);
-  ok = read_carried_groups_file(carried_path, carried, errors) && ok;
-  ok = read_source_directory(locale_dir, overlay, errors) && ok;
-  std::vector<SourceMessage> messages;
-  if (!ok || !merge_locale(reference, carried_path, carried, overlay, messages,
-                           errors))
+                   qzcat::Diagnostics &errors) {
+  std::vector<qzcat::SourceMessage> messages;
+  std::vector<qzcat::CarriedGroup> carried;
+  std::string carried_path;
+  if (!qzcat::merge_directories(reference_dir, locale_dir, messages, carried,
+                                carried_path, errors))
     return fail(output);
   const std::string heading = "Complete message list of " + locale_dir +
                               ", written by qzcc merge "
@@ -77,9 +72,9 @@ bool merge_sources(const std::string &reference_dir,
                               reference_dir + " and " + locale_dir +
                               "; do not edit.";
   std::string error;
-  if (!write_file_atomically(output, render_message_list(messages, heading),
-                             error)) {
-    errors.push_back(Diagnostic{output, 0, "output", error});
+  if (!qzcat::write_file_atomically(
+          output, qzcat::render_message_list(messages, heading), error)) {
+    errors.push_back(qzcat::Diagnostic{output, 0, "output", error});
     return fail(output);
   }
   return true;

@@ -13,13 +13,13 @@ namespace qzc {
 // removes a stale output.
 bool compile_sources(const std::vector<std::string> &inputs,
                      const std::string &module_name, const std::string &output,
-                     Diagnostics &errors);
+                     qzcat::Diagnostics &errors);
 
 // Writes the complete message list of the locale in locale_dir, taking
 // what it does not change from the English catalog in reference_dir. On any
 // error writes nothing and removes a stale output.
 bool merge_sources(const std::string &reference_dir,
                    const std::string &locale_dir, const std::string &output,
-                   Diagnostics &errors);
+                   qzcat::Diagnostics &errors);
 
 } // namespace qzc

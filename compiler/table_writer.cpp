@@ -1,5 +1,7 @@
 #include "table_writer.h"
 
+#include "key.h"
+
 #include <cstdio>
 
 namespace qzc {
@@ -83,8 +85,8 @@ std::string render_tables_cpp(const CompiledCatalog &catalog,
     char buf[96];
     std::snprintf(buf, sizeof buf,
                   "    {0x%06X, text_storage + %zu}, // %d/%d\n",
-                  static_cast<unsigned>(e.key), offset[e.text], e.key >> 13,
-                  e.key & 0x1FFF);
+                  static_cast<unsigned>(e.key), offset[e.text],
+                  qzcat::key_group(e.key), qzcat::key_number(e.key));
     out += buf;
   }
   out += "};\nconst std::int32_t entry_count = " +

@@ -35,16 +35,16 @@ bool clean_text(std::string_view text) {
     if (c < 0x20 || c == 0x7F)
       return false;
   }
-  return qzc::find_invalid_utf8(text) == std::string_view::npos;
+  return qzcat::find_invalid_utf8(text) == std::string_view::npos;
 }
 
-std::string check_catalog(const std::vector<qzc::SourceMessage> &messages) {
+std::string check_catalog(const std::vector<qzcat::SourceMessage> &messages) {
   std::set<std::int32_t> keys;
   bool duplicate = false;
   for (const auto &m : messages)
     duplicate |= !keys.insert(m.key()).second;
   qzc::CompiledCatalog c;
-  qzc::Diagnostics errors;
+  qzcat::Diagnostics errors;
   const bool built = qzc::build_catalog(messages, "fuzz", c, errors);
   if (built == duplicate)
     return duplicate ? "a catalog with a duplicate key was built"
@@ -86,9 +86,9 @@ std::string check_catalog(const std::vector<qzc::SourceMessage> &messages) {
 } // namespace
 
 std::string check_source_reader(std::string_view data) {
-  qzc::SourceFile file;
-  qzc::Diagnostics errors;
-  const bool ok = qzc::read_source(path, data, file, errors);
+  qzcat::SourceFile file;
+  qzcat::Diagnostics errors;
+  const bool ok = qzcat::read_source(path, data, file, errors);
   if (ok != errors.empty())
     return "result and diagnostics disagree";
   const auto lines = lines_of(data);
@@ -104,8 +104,8 @@ std::string check_source_reader(std::string_view data) {
   for (const auto &m : file.messages) {
     if (m.file != path || m.line < 1 || m.line > line_count)
       return "message at no line of the file";
-    if (m.group < 0 || m.group > qzc::max_group || m.number < 0 ||
-        m.number > qzc::max_number)
+    if (m.group < 0 || m.group > qzcat::max_group || m.number < 0 ||
+        m.number > qzcat::max_number)
       return "group or number out of range";
     if (m.absent)
       continue;
@@ -118,12 +118,12 @@ std::string check_source_reader(std::string_view data) {
     if (line.size() < quoted.size() ||
         line.substr(line.size() - quoted.size()) != quoted)
       return "text is not the end of its line";
-    qzc::SourceFile again;
-    qzc::Diagnostics again_errors;
+    qzcat::SourceFile again;
+    qzcat::Diagnostics again_errors;
     const std::string source = "group " + std::to_string(m.group) + "\n" +
-                               qzc::format_message_line(m.number, m.text) +
+                               qzcat::format_message_line(m.number, m.text) +
                                "\n";
-    if (!qzc::read_source(path, source, again, again_errors) ||
+    if (!qzcat::read_source(path, source, again, again_errors) ||
         again.messages.size() != 1 || again.messages[0].text != m.text ||
         again.messages[0].key() != m.key())
       return "message does not read back as written";

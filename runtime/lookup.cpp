@@ -31,7 +31,7 @@ const qztables::entry *last_not_above(const qztables::entry *first,
 uint32_t lookup(void *instance, uint32_t identifier, const char **text_out) {
   if (instance == nullptr)
     return qzrc_badhandle;
-  const auto group = static_cast<int32_t>((identifier >> 11) & 0x7FFu);
+  const auto group = static_cast<int32_t>(qzmsg_identifier_group(identifier));
   const auto key = static_cast<int32_t>(qzmsg_identifier_key(identifier));
   const char *text = nullptr;
   // The limit check comes first, so no array is read out of its bounds. A

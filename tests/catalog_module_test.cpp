@@ -19,19 +19,19 @@ namespace {
 
 using namespace qztables;
 
-std::vector<qzc::SourceMessage> complete_list() {
-  std::vector<qzc::SourceFile> files;
-  qzc::Diagnostics errors;
+std::vector<qzcat::SourceMessage> complete_list() {
+  std::vector<qzcat::SourceFile> files;
+  qzcat::Diagnostics errors;
   const std::string path = QZMSG_COMPLETE_LIST;
   if (std::filesystem::is_directory(path)) {
-    qzc::read_source_directory(path, files, errors);
+    qzcat::read_source_directory(path, files, errors);
   } else {
     files.emplace_back();
-    qzc::read_source_file(path, files.back(), errors);
+    qzcat::read_source_file(path, files.back(), errors);
   }
   for (const auto &e : errors)
     ADD_FAILURE() << e.format();
-  std::vector<qzc::SourceMessage> out;
+  std::vector<qzcat::SourceMessage> out;
   for (const auto &f : files)
     out.insert(out.end(), f.messages.begin(), f.messages.end());
   std::sort(out.begin(), out.end(),
@@ -75,7 +75,7 @@ TEST(CompiledTables, Invariants) {
     ASSERT_NE(t, nullptr);
     ASSERT_TRUE(in_storage(t));
     ASSERT_LE(t + std::strlen(t), text_storage + text_storage_size - 1);
-    ASSERT_EQ(qzc::find_invalid_utf8(t), std::string_view::npos);
+    ASSERT_EQ(qzcat::find_invalid_utf8(t), std::string_view::npos);
     const auto [it, fresh] = by_text.emplace(t, t);
     ASSERT_EQ(it->second, t) << "text stored twice: " << t;
   }

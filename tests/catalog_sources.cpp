@@ -11,16 +11,16 @@ std::unordered_map<std::int32_t, std::string>
 expected_texts(const std::string &code) {
   // English is compiled from its directory, every other locale from the
   // complete list that the build merged.
-  std::vector<qzc::SourceFile> files;
-  qzc::Diagnostics errors;
+  std::vector<qzcat::SourceFile> files;
+  qzcat::Diagnostics errors;
   if (code == "en") {
-    qzc::read_source_directory(std::string(QZMSG_CATALOG_DIR) + "/en", files,
-                               errors);
+    qzcat::read_source_directory(std::string(QZMSG_CATALOG_DIR) + "/en", files,
+                                 errors);
   } else {
     files.emplace_back();
-    qzc::read_source_file(std::string(QZMSG_GENERATED_DIR) + "/" + code +
-                              ".msg",
-                          files.back(), errors);
+    qzcat::read_source_file(std::string(QZMSG_GENERATED_DIR) + "/" + code +
+                                ".msg",
+                            files.back(), errors);
   }
   for (const auto &e : errors)
     ADD_FAILURE() << e.format();

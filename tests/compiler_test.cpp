@@ -12,15 +12,16 @@ namespace {
 
 using qztest::TempDir;
 
-qzc::CompiledCatalog build(const std::vector<qzc::SourceMessage> &messages) {
+qzc::CompiledCatalog build(const std::vector<qzcat::SourceMessage> &messages) {
   qzc::CompiledCatalog catalog;
-  qzc::Diagnostics errors;
+  qzcat::Diagnostics errors;
   EXPECT_TRUE(qzc::build_catalog(messages, "t", catalog, errors));
   return catalog;
 }
 
-qzc::SourceMessage msg(int group, int number, std::string text) {
-  return qzc::SourceMessage{group, number, std::move(text), false, "t.msg", 1};
+qzcat::SourceMessage msg(int group, int number, std::string text) {
+  return qzcat::SourceMessage{group, number,  std::move(text),
+                              false, "t.msg", 1};
 }
 
 TEST(BuildCatalog, GroupIndexFromZeroToTheHighestGroupInUse) {
@@ -56,9 +57,9 @@ TEST(BuildCatalog, EqualTextsStoredOnceEmptyTextsKept) {
 
 TEST(BuildCatalog, RefusesDuplicateKeysAbsentLinesAndNothing) {
   qzc::CompiledCatalog c;
-  qzc::Diagnostics errors;
-  std::vector<qzc::SourceMessage> dup = {msg(159, 572, "a"),
-                                         msg(159, 572, "b")};
+  qzcat::Diagnostics errors;
+  std::vector<qzcat::SourceMessage> dup = {msg(159, 572, "a"),
+                                           msg(159, 572, "b")};
   dup[1].line = 9;
   EXPECT_FALSE(qzc::build_catalog(dup, "t", c, errors));
   ASSERT_EQ(errors.size(), 1u);
@@ -93,7 +94,7 @@ TEST(CompileSources, WritesTablesForGoodSources) {
   TempDir dir;
   dir.write("src/159.msg", "group 159\n572 |Test of H0: Kappa = 0|\n");
   dir.write("src/212.msg", "group 212\n126 |Intercept|\n");
-  qzc::Diagnostics errors;
+  qzcat::Diagnostics errors;
   ASSERT_TRUE(qzc::compile_sources({dir.file("src")}, "k9w3xx",
                                    dir.file("out.cpp"), errors));
   const std::string cpp = dir.read("out.cpp");
@@ -117,7 +118,7 @@ TEST_P(CompileRefusals, ReportOneLineAndLeaveNoOutput) {
   for (const auto &[name, content] : r.files)
     dir.write("src/" + name, content);
   dir.write("out.cpp", "stale tables");
-  qzc::Diagnostics errors;
+  qzcat::Diagnostics errors;
   EXPECT_FALSE(qzc::compile_sources({dir.file("src")}, "k9w3xx",
                                     dir.file("out.cpp"), errors));
   ASSERT_EQ(errors.size(), 1u);

@@ -1,11 +1,18 @@
-// The English module answers as the numbering of its groups says: family
-// plans, interval blocks, command tables, records of forms, single-message
-// groups, empty texts and placeholders, looked up as a host looks them up.
+// The English module answers as the numbering of its groups says: every
+// register row's messages and range, family plans, interval blocks, command
+// tables, records of forms, empty texts and placeholders, looked up as a
+// host looks them up.
+#include "data_file.h"
+#include "key.h"
 #include "module_fixture.h"
 
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -39,27 +46,86 @@ protected:
 
 qztest::LoadedModule *EnglishCatalog::module_ = nullptr;
 
-TEST_F(EnglishCatalog, GroupsInUseRunFrom139To860) {
-  for (uint32_t number = 0; number <= 8191; ++number)
-    ASSERT_EQ(text(138, number), nullptr) << "138/" << number;
-  EXPECT_NE(text(139, 1), nullptr);
-  EXPECT_NE(text(860, 1), nullptr);
-  // No group holds message number 0.
-  for (uint32_t group = 139; group <= 860; ++group)
-    ASSERT_EQ(text(group, 0), nullptr) << group << "/0";
+// One register row: the group's messages, number range, empty texts and
+// the numbers that must hold one.
+struct RegisterRow {
+  int messages = 0, lowest = 0, highest = 0, empty_texts = 0;
+  std::set<int> empty_at;
+};
+
+// "77,259,381-387,999" -> the numbers.
+std::set<int> number_list(const std::string &cell) {
+  std::set<int> out;
+  std::stringstream in(cell);
+  for (std::string item; std::getline(in, item, ',');) {
+    const std::size_t dash = item.find('-');
+    const int first = std::stoi(item.substr(0, dash));
+    const int last =
+        dash == std::string::npos ? first : std::stoi(item.substr(dash + 1));
+    for (int n = first; n <= last; ++n)
+      out.insert(n);
+  }
+  return out;
 }
 
-TEST_F(EnglishCatalog, SingleMessageGroups) {
-  const struct {
-    uint32_t group, number;
-  } singles[] = {{196, 5},   {234, 15}, {260, 11}, {278, 20},
-                 {702, 221}, {705, 1},  {736, 1}};
-  for (const auto &s : singles) {
-    int found = 0;
-    for (uint32_t number = 0; number <= 8191; ++number)
-      found += text(s.group, number) != nullptr;
-    EXPECT_EQ(found, 1) << s.group;
-    EXPECT_NE(text(s.group, s.number), nullptr) << s.group;
+std::map<int, RegisterRow> read_register() {
+  std::ifstream in(std::string(QZMSG_CATALOG_DIR) + "/register.tsv");
+  std::stringstream content;
+  content << in.rdbuf();
+  std::map<int, RegisterRow> rows;
+  std::vector<std::string> heading;
+  for (const auto &[line_no, line] : qzcat::data_lines(content.str())) {
+    const std::vector<std::string> f = qzcat::tab_fields(line);
+    if (heading.empty()) {
+      heading = f;
+      continue;
+    }
+    std::map<std::string, std::string> cell;
+    for (std::size_t i = 0; i < f.size() && i < heading.size(); ++i)
+      cell[heading[i]] = f[i];
+    RegisterRow &r = rows[std::stoi(cell["group"])];
+    r.messages = std::stoi(cell["messages"]);
+    r.lowest = std::stoi(cell["lowest"]);
+    r.highest = std::stoi(cell["highest"]);
+    r.empty_texts = std::stoi(cell["empty_texts"]);
+    r.empty_at = number_list(cell["empty_at"]);
+  }
+  return rows;
+}
+
+// Every group of the register answers with its messages, within its
+// range, and no other group answers at all.
+TEST_F(EnglishCatalog, EveryGroupAnswersAsItsRegisterRow) {
+  const std::map<int, RegisterRow> rows = read_register();
+  ASSERT_EQ(rows.size(), 185u);
+  for (int group = 0; group <= qzcat::max_group; ++group) {
+    int found = 0, lowest = -1, highest = -1;
+    for (int number = 0; number <= qzcat::max_number; ++number) {
+      if (text(static_cast<uint32_t>(group), static_cast<uint32_t>(number)) ==
+          nullptr)
+        continue;
+      ++found;
+      lowest = lowest < 0 ? number : lowest;
+      highest = number;
+    }
+    const auto row = rows.find(group);
+    if (row == rows.end()) {
+      EXPECT_EQ(found, 0) << "group " << group << " is in no register row";
+      continue;
+    }
+    const RegisterRow &r = row->second;
+    EXPECT_EQ(found, r.messages - r.empty_texts) << group;
+    if (!r.empty_at.count(r.lowest)) {
+      EXPECT_EQ(lowest, r.lowest) << group;
+    }
+    if (!r.empty_at.count(r.highest)) {
+      EXPECT_EQ(highest, r.highest) << group;
+    }
+    for (int number : r.empty_at)
+      EXPECT_EQ(
+          text(static_cast<uint32_t>(group), static_cast<uint32_t>(number)),
+          nullptr)
+          << group << "/" << number << " is an empty text";
   }
 }
 
@@ -67,17 +133,6 @@ TEST_F(EnglishCatalog, HighNumbersAndTheirIdentifierBits) {
   // 727/8174 is the highest number in use: 3 in bits 22-23.
   EXPECT_EQ(qzmsg_identifier(727, 8174) >> 22, 3u);
   EXPECT_NE(text(727, 8174), nullptr);
-  for (uint32_t number = 8175; number <= 8191; ++number)
-    EXPECT_EQ(text(727, number), nullptr);
-  // Group 853 holds only 5000 to 5050, all with 2 in bits 22-23.
-  EXPECT_EQ(text(853, 1), nullptr);
-  for (uint32_t number = 0; number <= 8191; ++number) {
-    if (text(853, number) != nullptr) {
-      EXPECT_GE(number, 5000u);
-      EXPECT_LE(number, 5050u);
-      EXPECT_EQ(qzmsg_identifier(853, number) >> 22, 2u);
-    }
-  }
 }
 
 TEST_F(EnglishCatalog, ForecastingFamilyPlan) {

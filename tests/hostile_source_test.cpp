@@ -101,9 +101,9 @@ TEST_P(InvalidUtf8, RefusedAtItsLineAndColumnWithNoOutput) {
                                " in column " + std::to_string(column) +
                                " does not start a valid UTF-8 sequence";
 
-  qzc::SourceFile file;
-  qzc::Diagnostics errors;
-  EXPECT_FALSE(qzc::read_source("t.msg", source, file, errors));
+  qzcat::SourceFile file;
+  qzcat::Diagnostics errors;
+  EXPECT_FALSE(qzcat::read_source("t.msg", source, file, errors));
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_EQ(errors[0].format(), expected);
 

@@ -18,8 +18,8 @@ const char *english_860 = "group 860\n1 |Panel %i|\n";
 
 struct Merged {
   bool ok;
-  qzc::Diagnostics errors;
-  std::vector<qzc::SourceMessage> messages;
+  qzcat::Diagnostics errors;
+  std::vector<qzcat::SourceMessage> messages;
 };
 
 Merged merge(const TempDir &dir) {
@@ -27,8 +27,8 @@ Merged merge(const TempDir &dir) {
   m.ok = qzc::merge_sources(dir.file("en"), dir.file("xx"), dir.file("xx.msg"),
                             m.errors);
   if (m.ok) {
-    qzc::SourceFile f;
-    EXPECT_TRUE(qzc::read_source_file(dir.file("xx.msg"), f, m.errors));
+    qzcat::SourceFile f;
+    EXPECT_TRUE(qzcat::read_source_file(dir.file("xx.msg"), f, m.errors));
     m.messages = f.messages;
   }
   return m;

@@ -5,12 +5,12 @@
 
 namespace {
 
-using qzc::SourceFile;
+using qzcat::SourceFile;
 
 SourceFile read_ok(std::string_view content) {
   SourceFile file;
-  qzc::Diagnostics errors;
-  EXPECT_TRUE(qzc::read_source("t.msg", content, file, errors));
+  qzcat::Diagnostics errors;
+  EXPECT_TRUE(qzcat::read_source("t.msg", content, file, errors));
   for (const auto &e : errors)
     ADD_FAILURE() << e.format();
   return file;
@@ -54,6 +54,31 @@ TEST(SourceReader, IdentifiersGiveGroupAndNumber) {
   EXPECT_EQ(f.messages[1].key(), 0x1D6835);
 }
 
+// The lines on which readers of the format once disagreed, read as the
+// catalog format states them.
+TEST(SourceReader, TheFormatAsDocumented) {
+  struct Case {
+    const char *content;
+    int group, number; // -1: the line is refused
+  } cases[] = {
+      {"group 159 # Frequency tables\n1 |a|\n", 159, 1},
+      {"group 159 Frequency tables\n1 |a|\n", -1, -1},
+      {"  group 159\n    1 |a|\n", 159, 1},
+      {"group 235\n0x00475835 |High|\n", 235, 2101},
+      {"group 236\n0x00475835 |High|\n", -1, -1},
+  };
+  for (const Case &c : cases) {
+    SourceFile file;
+    qzcat::Diagnostics errors;
+    const bool ok = qzcat::read_source("t.msg", c.content, file, errors);
+    EXPECT_EQ(ok, c.group >= 0) << c.content;
+    if (!ok || file.messages.size() != 1)
+      continue;
+    EXPECT_EQ(file.messages[0].group, c.group) << c.content;
+    EXPECT_EQ(file.messages[0].number, c.number) << c.content;
+  }
+}
+
 struct Refusal {
   const char *name;
   std::string content;
@@ -65,8 +90,8 @@ class SourceRefusals : public ::testing::TestWithParam<Refusal> {};
 TEST_P(SourceRefusals, NameFileLineAndRule) {
   const Refusal &r = GetParam();
   SourceFile file;
-  qzc::Diagnostics errors;
-  EXPECT_FALSE(qzc::read_source("t.msg", r.content, file, errors));
+  qzcat::Diagnostics errors;
+  EXPECT_FALSE(qzcat::read_source("t.msg", r.content, file, errors));
   ASSERT_FALSE(errors.empty());
   EXPECT_EQ(errors[0].format(), r.diagnostic);
 }

@@ -47,6 +47,8 @@ extern "C" {
  * bits 22-23  high 2 bits of the message number
  * bits 24-31  ignored by the catalog
  */
+#define QZMSG_MAX_GROUP 2047u
+#define QZMSG_MAX_NUMBER 8191u
 static inline uint32_t qzmsg_identifier(uint32_t group, uint32_t number) {
   return ((group & 0x7FFu) << 11) | (number & 0x7FFu) |
          (((number >> 11) & 3u) << 22);
@@ -58,9 +60,18 @@ static inline uint32_t qzmsg_identifier_number(uint32_t identifier) {
   return (((identifier >> 22) & 3u) << 11) | (identifier & 0x7FFu);
 }
 /* Catalog key: group << 13 | number, the order of the compiled entries. */
+static inline uint32_t qzmsg_key(uint32_t group, uint32_t number) {
+  return ((group & QZMSG_MAX_GROUP) << 13) | (number & QZMSG_MAX_NUMBER);
+}
+static inline uint32_t qzmsg_key_group(uint32_t key) {
+  return (key >> 13) & QZMSG_MAX_GROUP;
+}
+static inline uint32_t qzmsg_key_number(uint32_t key) {
+  return key & QZMSG_MAX_NUMBER;
+}
 static inline uint32_t qzmsg_identifier_key(uint32_t identifier) {
-  return (qzmsg_identifier_group(identifier) << 13) |
-         qzmsg_identifier_number(identifier);
+  return qzmsg_key(qzmsg_identifier_group(identifier),
+                   qzmsg_identifier_number(identifier));
 }
 
 /* ---- The catalog instance ---------------------------------------------- */

@@ -19,13 +19,18 @@ constexpr int number = 572;
 
 CheckData test_data() {
   CheckData data;
-  data.hot_key_prompts[qzc::catalog_key(444, 1)] = {"hot.txt", 3};
+  data.hot_key_prompts[qzcat::catalog_key(444, 1)] = {"hot.txt", 3};
   data.label_pair_groups.insert(303);
-  data.other_wording_keys[qzc::catalog_key(637, 5)] = {"other.txt", 4};
+  data.other_wording_keys[qzcat::catalog_key(637, 5)] = {"other.txt", 4};
   data.other_wording_locales = {"cs", "hu", "ru", "sv"};
   data.severity_words = {"WARNING:", "Note:"};
   data.severity["de"] = {{"WARNING:", qzcheck::SeverityRendering::kept},
                          {"Note:", qzcheck::SeverityRendering::translated}};
+  // Each locale's character and typography rules are the project's own.
+  CheckData project;
+  qzcat::Diagnostics errors;
+  qzcheck::load_check_data(QZCHECK_DATA_DIR, project, errors);
+  data.locale_rules = project.locale_rules;
   return data;
 }
 
@@ -43,13 +48,13 @@ struct Fixture {
 qzcheck::CatalogCheck run(const Fixture &f) {
   Catalog english;
   english.code = "en";
-  english.texts[qzc::catalog_key(f.group, f.number)] =
+  english.texts[qzcat::catalog_key(f.group, f.number)] =
       CatalogText{f.group, f.number, f.english, "en/x.msg", 7, true};
   if (std::string(f.code) == "en")
     return qzcheck::check_catalog(english, nullptr, test_data());
   Catalog locale;
   locale.code = f.code;
-  locale.texts[qzc::catalog_key(f.group, f.number)] =
+  locale.texts[qzcat::catalog_key(f.group, f.number)] =
       CatalogText{f.group, f.number, f.text, "xx/x.msg", 3, true};
   return qzcheck::check_catalog(locale, &english, test_data());
 }
@@ -242,16 +247,16 @@ TEST(CheckerChecks, DataKeysMustBeEnglishPrompts) {
   Catalog english;
   english.code = "en";
   const CheckData data = test_data();
-  english.texts[qzc::catalog_key(637, 5)] =
+  english.texts[qzcat::catalog_key(637, 5)] =
       CatalogText{637, 5, "Seasonal factors", "en/637.msg", 2, true};
-  english.texts[qzc::catalog_key(444, 1)] =
+  english.texts[qzcat::catalog_key(444, 1)] =
       CatalogText{444, 1, "Press I to interrupt", "en/444.msg", 2, true};
   qzcheck::Findings findings = qzcheck::check_data_keys(english, data);
   ASSERT_EQ(findings.size(), 1u);
   EXPECT_EQ(findings[0].format(),
             "hot.txt:3: error: hot-key prompt data: 444/1 does not begin with "
             "the marker \"&\" or \"/\"");
-  english.texts[qzc::catalog_key(444, 1)].text = "&Interrupt? Press &I.";
+  english.texts[qzcat::catalog_key(444, 1)].text = "&Interrupt? Press &I.";
   EXPECT_TRUE(qzcheck::check_data_keys(english, data).empty());
 }
 

@@ -121,6 +121,14 @@ TEST(CheckerCommand, ReportWritesTextTsvAndHtml) {
   EXPECT_NE(tsv.find("translation_state\tfr\tdiffering_share\t"
                      "Differing, whole locale, %\t100.0\t28.5\tyes"),
             std::string::npos);
+  // Far from the documented figures: the gate fails the command.
+  const CommandResult gated =
+      qzcheck(dir, "report --catalogs " + dir.file("catalogs") + " --data " +
+                       data_for_fixture(dir) + " --fail-beyond 5");
+  EXPECT_EQ(gated.status, 3) << gated.output;
+  EXPECT_NE(gated.output.find("figures beyond 5 % of the documented ones."),
+            std::string::npos)
+      << gated.output;
   const std::string html = dir.read("figures.html");
   EXPECT_NE(html.find("<td class=\"full\" title=\"fr 159: 2 entries, 2 of 2 "
                       "shared texts differ\">100</td>"),

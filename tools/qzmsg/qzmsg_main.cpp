@@ -4,7 +4,7 @@
 //   qzmsg lookup build/modules/k9w3fr.so 159/572 0x0004f23c
 //   qzmsg figures build/modules/k9w3fr.so
 //   qzmsg dump build/modules/k9w3fr.so
-#include "message_key.h"
+#include "key.h"
 #include "qzhost.h"
 
 #include <cstdio>
@@ -36,8 +36,8 @@ std::string describe(std::uint32_t id) {
 // a text for, in key order.
 template <typename Visit>
 void for_each_text(qzinstance *instance, Visit visit) {
-  for (std::uint32_t group = 0; group <= 2047; ++group) {
-    for (std::uint32_t number = 0; number <= 8191; ++number) {
+  for (std::uint32_t group = 0; group <= QZMSG_MAX_GROUP; ++group) {
+    for (std::uint32_t number = 0; number <= QZMSG_MAX_NUMBER; ++number) {
       const char *text = nullptr;
       if (instance->lookup(instance, qzmsg_identifier(group, number), &text) ==
           qzrc_ok)
@@ -49,7 +49,7 @@ void for_each_text(qzinstance *instance, Visit visit) {
 int lookup(qzinstance *instance, int count, char **keys) {
   int status = 0;
   for (int i = 0; i < count; ++i) {
-    const auto id = qzmsg::parse_message_key(keys[i]);
+    const auto id = qzcat::parse_message_name(keys[i]);
     if (!id) {
       std::fprintf(stderr,
                    "qzmsg: %s: not a message (group/number or "

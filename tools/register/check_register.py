@@ -24,11 +24,11 @@ And the sources to the register:
   matches it exactly once the row says written=yes.
 
 Every fault is reported as file:line: error: rule: what. Exit status 1 if
-there is any. Standard library only.
+there is any. The sources are read through qzcc (tools/catalog_io.py),
+the one reader of the catalog format. Standard library only.
 """
 import argparse
 import pathlib
-import re
 import sys
 from collections import Counter
 
@@ -36,6 +36,8 @@ import figures as F
 import register_file
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
+sys.path.insert(0, str(ROOT / "tools"))
+import catalog_io  # noqa: E402
 
 
 class Report:
@@ -44,6 +46,10 @@ class Report:
 
     def error(self, path, line, rule, what):
         self.errors.append(f"{path}:{line}: error: {rule}: {what}")
+
+    def refused(self, e):
+        """qzcc refused the sources: its diagnostics are the errors."""
+        self.errors.extend(str(e).splitlines())
 
 
 def density(r):
@@ -395,20 +401,19 @@ def check_carried_lists(rows, catalogs, rep, require_equal):
         if not path.exists():
             rep.error(path, 1, "carried groups", "file missing")
             continue
+        try:
+            sources = catalog_io.overlay_rows(catalogs / code)
+        except catalog_io.CatalogError as e:
+            rep.refused(e)
+            continue
         listed = set()
-        for lineno, line in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
-            text = line.split("#", 1)[0].strip()
-            if not text:
+        for row in sources:
+            if row.kind != "carried":
                 continue
-            for word in text.split():
-                if not word.isdigit():
-                    rep.error(path, lineno, "carried groups", f"'{word}' is not a group number")
-                    continue
-                g = int(word)
-                listed.add(g)
-                if g not in register:
-                    rep.error(path, lineno, "carried groups",
-                              f"{code} does not carry group {g} in the register")
+            listed.add(row.group)
+            if row.group not in register:
+                rep.error(row.file, row.line, "carried groups",
+                          f"{code} does not carry group {row.group} in the register")
         status[code] = "equal" if listed == register else "subset"
         if require_equal and listed < register:
             rep.error(path, 1, "carried groups",
@@ -416,40 +421,31 @@ def check_carried_lists(rows, catalogs, rep, require_equal):
     return status
 
 
-MESSAGE_LINE = re.compile(r"^\s*(0[xX][0-9a-fA-F]+|\d+)\s+\|(.*)\|$")
-GROUP_LINE = re.compile(r"^group\s+(\d+)(\s.*)?$")
-
-
-def read_msg(path, rep):
-    """(group line, {number: (line, text)}) of an English group file."""
-    group, messages = None, {}
-    for lineno, line in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
-        if not line.strip() or line.lstrip().startswith("#"):
-            continue
-        m = GROUP_LINE.match(line)
-        if m:
-            group = (int(m.group(1)), lineno)
-            continue
-        m = MESSAGE_LINE.match(line)
-        if not m:
-            rep.error(path, lineno, "message line", "expected a number and a text between bars")
-            continue
-        word, text = m.groups()
-        if word.lower().startswith("0x"):
-            ident = int(word, 16)
-            number = (((ident >> 22) & 3) << 11) | (ident & 0x7FF)
-        else:
-            number = int(word)
-        if number in messages:
-            rep.error(path, lineno, "duplicate message", f"{number} also at line {messages[number][0]}")
-        messages[number] = (lineno, text)
-    return group, messages
+def english_files(catalogs, rep):
+    """{path: (group line, {number: (line, text)})} of the English files, as
+    qzcc reads them; None if it refuses them."""
+    try:
+        rows = catalog_io.english_rows(catalogs / "en")
+    except catalog_io.CatalogError as e:
+        rep.refused(e)
+        return None
+    files = {}
+    for row in rows:
+        group, messages = files.setdefault(pathlib.Path(row.file), [None, {}])
+        if row.kind == "group" and group is None:
+            files[pathlib.Path(row.file)][0] = (row.group, row.line)
+        elif row.kind == "message":
+            messages[row.number] = (row.line, row.text)
+    return {path: tuple(v) for path, v in files.items()}
 
 
 def check_english_sources(rows, catalogs, register_path, rep):
     R = {r["group"]: r for r in rows}
     written = {}
-    for path in sorted((catalogs / "en").glob("*.msg")):
+    files = english_files(catalogs, rep)
+    if files is None:
+        return []
+    for path in sorted(files):
         stem = path.stem
         if not stem.isdigit() or int(stem) not in R:
             rep.error(path, 1, "group file", f"{path.name} names no group of the register")
@@ -457,7 +453,7 @@ def check_english_sources(rows, catalogs, register_path, rep):
         g = int(stem)
         r = R[g]
         row = f"{register_path}:{r['line']}"
-        group, messages = read_msg(path, rep)
+        group, messages = files[path]
         if group is None or group[0] != g:
             rep.error(path, group[1] if group else 1, "group file", f"{path.name} must open group {g}")
             continue

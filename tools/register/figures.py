@@ -5,7 +5,30 @@ check (check_register.py), which holds the register to these figures, read
 this module. Standard library only.
 
 Messages are written group/number; a key here is a (group, number) pair.
+
+The figures that the catalog checker's report also documents (each
+locale's entries, carried groups, group limit, empty texts and entries at
+or above 2048, and the English totals) are not repeated here: they are
+read from checker/data/expected-figures.tsv, their one copy.
 """
+import pathlib
+
+EXPECTED_FIGURES = (pathlib.Path(__file__).resolve().parents[2] / "checker" /
+                    "data" / "expected-figures.tsv")
+
+
+def _documented(path=EXPECTED_FIGURES):
+    """(table, row, figure) -> value of the documented figures."""
+    out = {}
+    for line in path.read_text(encoding="utf-8").splitlines():
+        if not line or line.startswith("#") or line.startswith("table\t"):
+            continue
+        table, row, figure, value = line.split("\t")
+        out[table, row, figure] = value
+    return out
+
+
+DOCUMENTED = _documented()
 
 LOCALES = ["en", "fr", "de", "es", "it", "pl", "cs", "ru", "hu", "sv", "ja",
            "ko", "zh"]
@@ -206,7 +229,7 @@ INTERACTIVE = [140, 256, 307, 312, 313, 314, 351, 392, 421, 437, 438, 441,
                442, 443, 451, 511]
 KIND_COUNTS = {"procedure": 133, "shared": 36, "interactive": 16}
 
-TOTAL_MESSAGES = 30733
+TOTAL_MESSAGES = int(DOCUMENTED["locales", "en", "entries"])
 LOWEST_NUMBER, HIGHEST_NUMBER, HIGHEST_GROUP = 1, 8174, 727
 
 # Telling rows: group -> (messages, lowest, highest, at or above 2048,
@@ -332,19 +355,11 @@ NO_EMPTY = [741, 761, 777, 779, 853]
 # The locale table: entries, carried groups, group limit, empty texts,
 # entries at or above 2048.
 LOCALE_TABLE = {
-    "en": (30733, 185, 860, 160, 4208),
-    "fr": (28044, 145, 856, 141, 3724),
-    "de": (27785, 144, 856, 141, 3512),
-    "es": (27325, 141, 856, 141, 3294),
-    "it": (28780, 152, 856, 146, 3730),
-    "pl": (21198, 114, 853, 130, 2668),
-    "cs": (18444, 89, 757, 158, 2499),
-    "ru": (17701, 76, 741, 130, 2493),
-    "hu": (17135, 74, 732, 128, 2034),
-    "sv": (17140, 74, 732, 110, 2034),
-    "ja": (13179, 73, 860, 44, 840),
-    "ko": (6015, 52, 860, 22, 4),
-    "zh": (3072, 29, 860, 12, 0),
+    code: tuple(int(DOCUMENTED[table, code, figure]) for table, figure in (
+        ("locales", "entries"), ("locales", "carried_groups"),
+        ("locales", "group_limit"), ("locales", "empty_texts"),
+        ("sizes", "entries_2048_up")))
+    for code in LOCALES
 }
 
 ALL = set(LOCALES)

@@ -12,6 +12,7 @@ import tempfile
 import unittest
 
 import check_register
+import figures as F
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 CATALOGS = ROOT / "catalogs"
@@ -89,7 +90,7 @@ CASES = [
     ("a register cell that is not a number",
      edit_row(139, lowest="one"), ("register.tsv", row_line(139)), "number"),
     ("an English message outside its row's numbers",
-     write("en/860.msg", "group 860\n1 |Panel %i|\n9000 |Too high|\n"),
+     write("en/860.msg", "group 860\n1 |Panel %i|\n8000 |Too high|\n"),
      ("en/860.msg", 3), "number range"),
     ("English holds a key that only other locales hold",
      write("en/172.msg", "group 172\n18 |Class Level Information|\n"),
@@ -100,6 +101,9 @@ CASES = [
      both(edit_row(741, written="yes"),
           write("en/741.msg", "group 741\n38 |NTOTAL|\n")),
      ("en/741.msg", 1), "written group"),
+    ("a source line that the catalog format refuses",
+     write("en/860.msg", "group 860 Panelled plots\n1 |Panel %i|\n"),
+     ("en/860.msg", 1), "malformed line"),
     ("a locale lists a group that it does not carry",
      write("hu/carried-groups.txt", "139\n860\n"), ("hu/carried-groups.txt", 2),
      "carried groups"),
@@ -138,6 +142,30 @@ class Faults(unittest.TestCase):
             rc, err = run_check("--catalogs", str(tree), "--require-equal")
             self.assertEqual(rc, 1)
             self.assertIn("carried groups: lacks", err)
+
+
+class OneCopyOfTheFigures(unittest.TestCase):
+    """Figures kept in more than one place must agree with their copy in
+    checker/data/expected-figures.tsv."""
+
+    def test_placeholders_and_retired_labels(self):
+        self.assertEqual(sum(n for n, _ in F.PLACEHOLDERS.values()),
+                         int(F.DOCUMENTED["english_texts", "en", "placeholder_texts"]))
+        self.assertEqual(sum(F.RETIRED_LABELS.values()),
+                         int(F.DOCUMENTED["english_texts", "en", "retired_labels"]))
+        data = (ROOT / "checker" / "data" / "retired-texts.txt").read_text()
+        listed = set(re.findall(r"(?m)^placeholder \|(.*)\|$", data))
+        self.assertEqual(listed, set(F.PLACEHOLDERS))
+
+    def test_readme_table(self):
+        # | `k9w3fr` | 28,044 | 145 | 856 | 141 |
+        readme = (ROOT / "README.md").read_text()
+        rows = re.findall(r"(?m)^\| `k9w3(\w\w)` \| ([\d,]+) \| (\d+) \| (\d+) \| (\d+) \|$",
+                          readme)
+        self.assertEqual([r[0] for r in rows], F.LOCALES)
+        for code, entries, groups, limit, empty in rows:
+            self.assertEqual((int(entries.replace(",", "")), int(groups), int(limit), int(empty)),
+                             F.LOCALE_TABLE[code][:4], code)
 
 
 if __name__ == "__main__":

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <set>
 
-namespace qzc {
+namespace qzcat {
 
 std::vector<std::string> list_sources(const std::string &directory,
                                       Diagnostics &errors) {
@@ -93,4 +93,4 @@ bool read_carried_groups_file(const std::string &path,
          read_carried_groups(path, content, out, errors);
 }
 
-} // namespace qzc
+} // namespace qzcat

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace qzc {
+namespace qzcat {
 
 // Decodes one UTF-8 sequence at s[pos]. On success stores the code point and
 // the sequence length and returns true. Rejects overlong forms, surrogates,
@@ -17,4 +17,4 @@ bool decode_utf8(std::string_view s, std::size_t pos, char32_t &code_point,
 // sequence, or std::string_view::npos if the whole string is valid.
 std::size_t find_invalid_utf8(std::string_view s);
 
-} // namespace qzc
+} // namespace qzcat

@@ -1,6 +1,6 @@
 #include "utf8.h"
 
-namespace qzc {
+namespace qzcat {
 
 bool decode_utf8(std::string_view s, std::size_t pos, char32_t &code_point,
                  std::size_t &length) {
@@ -58,4 +58,4 @@ std::size_t find_invalid_utf8(std::string_view s) {
   return std::string_view::npos;
 }
 
-} // namespace qzc
+} // namespace qzcat

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace qzc {
+namespace qzcat {
 
 // Writes content to a temporary file beside path and renames it into place,
 // so that readers never see a partial file. Returns false and sets error on
@@ -15,4 +15,4 @@ bool write_file_atomically(const std::string &path, std::string_view content,
 // Removes a stale output so that a refused input leaves nothing behind.
 void remove_output(const std::string &path);
 
-} // namespace qzc
+} // namespace qzcat

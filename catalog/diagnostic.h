@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace qzc {
+namespace qzcat {
 
 struct Diagnostic {
   std::string file;
@@ -17,4 +17,4 @@ struct Diagnostic {
 
 using Diagnostics = std::vector<Diagnostic>;
 
-} // namespace qzc
+} // namespace qzcat

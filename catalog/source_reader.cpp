@@ -7,7 +7,7 @@
 #include <iterator>
 #include <sstream>
 
-namespace qzc {
+namespace qzcat {
 
 namespace {
 
@@ -263,6 +263,14 @@ bool read_source_file(const std::string &path, SourceFile &out,
          read_source(path, content, out, errors);
 }
 
+Diagnostic duplicate_key(const SourceMessage &later, const std::string &file,
+                         int line) {
+  return Diagnostic{
+      later.file, later.line, "duplicate key",
+      "message " + format_group_number(later.group, later.number) +
+          " is already given at " + file + ":" + std::to_string(line)};
+}
+
 std::string format_message_line(int number, std::string_view text) {
   std::string line = std::to_string(number);
   line += " |";
@@ -271,4 +279,4 @@ std::string format_message_line(int number, std::string_view text) {
   return line;
 }
 
-} // namespace qzc
+} // namespace qzcat

@@ -1,6 +1,6 @@
 #include "diagnostic.h"
 
-namespace qzc {
+namespace qzcat {
 
 std::string Diagnostic::format(const char *severity) const {
   std::string out = file;
@@ -15,4 +15,4 @@ std::string Diagnostic::format(const char *severity) const {
   return out;
 }
 
-} // namespace qzc
+} // namespace qzcat

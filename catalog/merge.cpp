@@ -1,10 +1,11 @@
 #include "merge.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
 #include <set>
 
-namespace qzc {
+namespace qzcat {
 
 bool merge_locale(const std::vector<SourceFile> &reference,
                   const std::string &carried_path,
@@ -47,11 +48,7 @@ bool merge_locale(const std::vector<SourceFile> &reference,
         continue; // reported at its group line
       const auto [it, fresh] = changes.emplace(m.key(), &m);
       if (!fresh) {
-        errors.push_back(Diagnostic{
-            m.file, m.line, "duplicate key",
-            "message " + std::to_string(m.group) + "/" +
-                std::to_string(m.number) + " is already given at " +
-                it->second->file + ":" + std::to_string(it->second->line)});
+        errors.push_back(duplicate_key(m, it->second->file, it->second->line));
         ok = false;
       } else if (m.absent && !english.count(m.key())) {
         errors.push_back(Diagnostic{
@@ -88,6 +85,22 @@ bool merge_locale(const std::vector<SourceFile> &reference,
   return true;
 }
 
+bool merge_directories(const std::string &reference_dir,
+                       const std::string &locale_dir,
+                       std::vector<SourceMessage> &out,
+                       std::vector<CarriedGroup> &carried,
+                       std::string &carried_path, Diagnostics &errors) {
+  std::vector<SourceFile> reference;
+  std::vector<SourceFile> overlay;
+  carried_path =
+      (std::filesystem::path(locale_dir) / carried_groups_file).string();
+  bool ok = read_source_directory(reference_dir, reference, errors);
+  ok = read_carried_groups_file(carried_path, carried, errors) && ok;
+  ok = read_source_directory(locale_dir, overlay, errors) && ok;
+  return ok &&
+         merge_locale(reference, carried_path, carried, overlay, out, errors);
+}
+
 std::string render_message_list(const std::vector<SourceMessage> &messages,
                                 const std::string &heading) {
   std::string out = "# " + heading + "\n";
@@ -103,4 +116,4 @@ std::string render_message_list(const std::vector<SourceMessage> &messages,
   return out;
 }
 
-} // namespace qzc
+} // namespace qzcat

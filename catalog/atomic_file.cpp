@@ -8,7 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace qzc {
+namespace qzcat {
 
 bool write_file_atomically(const std::string &path, std::string_view content,
                            std::string &error) {
@@ -51,4 +51,4 @@ bool write_file_atomically(const std::string &path, std::string_view content,
 
 void remove_output(const std::string &path) { ::unlink(path.c_str()); }
 
-} // namespace qzc
+} // namespace qzcat

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-namespace qzc {
+namespace qzcat {
 
 inline constexpr const char *carried_groups_file = "carried-groups.txt";
 
@@ -38,4 +38,4 @@ bool read_carried_groups_file(const std::string &path,
                               std::vector<CarriedGroup> &out,
                               Diagnostics &errors);
 
-} // namespace qzc
+} // namespace qzcat

@@ -15,20 +15,14 @@
 #pragma once
 
 #include "diagnostic.h"
+#include "key.h"
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
-namespace qzc {
-
-inline constexpr int max_group = 2047;
-inline constexpr int max_number = 8191;
-
-inline constexpr std::int32_t catalog_key(int group, int number) {
-  return static_cast<std::int32_t>((group << 13) | number);
-}
+namespace qzcat {
 
 struct SourceMessage {
   int group = 0;
@@ -65,7 +59,12 @@ bool read_whole_file(const std::string &path, std::string &content,
 bool read_source_file(const std::string &path, SourceFile &out,
                       Diagnostics &errors);
 
+// The error for a message whose key an earlier line already gives: at the
+// later line, naming the earlier one.
+Diagnostic duplicate_key(const SourceMessage &later, const std::string &file,
+                         int line);
+
 // Formats one message as a source line, the inverse of the reader.
 std::string format_message_line(int number, std::string_view text);
 
-} // namespace qzc
+} // namespace qzcat
