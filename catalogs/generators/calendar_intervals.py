@@ -27,8 +27,8 @@ DATA_SET_LABELS = {
 
 EVENT_VARIABLES = [  # 410 to 431: labels of the event definition variables
     "Event Name", "Event Type", "Event Date", "Start Date", "End Date",
-    "Date Interval", "Time Interval", "Number of Periods Before",
-    "Number of Periods After", "Shape Before", "Shape After",
+    "Date Interval", "Time Interval", "Periods Before",
+    "Periods After", "Shape Before", "Shape After",
     "Slope Before", "Slope After", "Event Value", "Pulse Interval",
     "Number of Recurrences", "Recurrence Interval", "Shift Interval",
     "Event Label", "Event Rule", "Period Adjustment", "Time Zone",
