@@ -10,6 +10,7 @@
 #include "catalog.h"
 #include "check_data.h"
 #include "checks.h"
+#include "cli.h"
 #include "figures.h"
 #include "report.h"
 #include "source_tree.h"
@@ -29,43 +30,50 @@
 
 namespace {
 
-int usage() {
-  std::fputs(
-      "usage: qzcheck check --reference DIR [--locale DIR] [--data DIR]\n"
-      "                     [--warnings FILE] [--stamp FILE]\n"
-      "       qzcheck report --catalogs DIR [--data DIR] [--tsv FILE]\n"
-      "                      [--html FILE] [--fail-beyond PERCENT]\n"
-      "       qzcheck english --reference DIR [--data DIR] [--groups LIST]\n"
-      "                       [--per-group FILE]\n"
-      "\n"
-      "check reads the English catalog (--reference) and, with --locale, a\n"
-      "locale's sources, prints every error as file:line: error: rule: what\n"
-      "and exits 1 if there is one. Warnings go to --warnings FILE, with one\n"
-      "summary line per rule, or else to standard error. --stamp FILE is\n"
-      "written only when no error was found.\n"
-      "\n"
-      "report prints the figures of every catalog under --catalogs beside\n"
-      "the documented figures, and writes them as TSV and an HTML page.\n"
-      "With --fail-beyond it exits 3 if a figure is further than PERCENT %\n"
-      "from the documented one (figures of 20 or less, exactly).\n"
-      "\n"
-      "english prints the figures of the English texts of the groups in\n"
-      "LIST (comma-separated; all groups without it), one figure and its\n"
-      "value a line, or with --per-group a tab-separated table of every\n"
-      "group's figures.\n",
-      stderr);
-  return 2;
-}
+const qzcat::Tool tool{
+    "qzcheck",
+    "usage: qzcheck check --reference DIR [--locale DIR] [--data DIR]\n"
+    "                     [--warnings FILE] [--stamp FILE]\n"
+    "       qzcheck report --catalogs DIR [--data DIR] [--tsv FILE]\n"
+    "                      [--html FILE] [--fail-beyond PERCENT]\n"
+    "       qzcheck english --reference DIR [--data DIR] [--groups LIST]\n"
+    "                       [--per-group FILE]\n"
+    "       qzcheck --help | --version\n"
+    "\n"
+    "check reads the English catalog (--reference) and, with --locale, a\n"
+    "locale's sources, prints every error as file:line: error: rule: what\n"
+    "and exits 1 if there is one. Warnings go to --warnings FILE, with one\n"
+    "summary line per rule, or else to standard error. --stamp FILE is\n"
+    "written only when no error was found.\n"
+    "\n"
+    "report prints the figures of every catalog under --catalogs beside\n"
+    "the documented figures, and writes them as TSV and an HTML page.\n"
+    "With --fail-beyond it exits 3 if a figure is further than PERCENT %\n"
+    "from the documented one (figures of 20 or less, exactly).\n"
+    "\n"
+    "english prints the figures of the English texts of the groups in\n"
+    "LIST (comma-separated; all groups without it), one figure and its\n"
+    "value a line, or with --per-group a tab-separated table of every\n"
+    "group's figures.\n"};
+
+// A missing required option.
+int usage() { return qzcat::usage_error(tool, "a required option is missing"); }
 
 using Options = std::map<std::string, std::string>;
 
+// Reads "--name value" pairs; the problem, if any, names the option.
 bool parse_options(int argc, char **argv, const std::vector<std::string> &known,
-                   Options &out) {
+                   Options &out, std::string &problem) {
   for (int i = 2; i < argc; i += 2) {
     const std::string name = argv[i];
-    if (std::find(known.begin(), known.end(), name) == known.end() ||
-        i + 1 >= argc)
+    if (std::find(known.begin(), known.end(), name) == known.end()) {
+      problem = "unknown option " + name + " for " + argv[1];
       return false;
+    }
+    if (i + 1 >= argc) {
+      problem = name + " needs a value";
+      return false;
+    }
     out[name] = argv[i + 1];
   }
   return true;
@@ -369,24 +377,26 @@ int report(const Options &o) {
 } // namespace
 
 int main(int argc, char **argv) {
+  int answered = 0;
+  if (qzcat::answered_help_or_version(tool, argc, argv, answered))
+    return answered;
   if (argc < 2)
-    return usage();
+    return qzcat::usage_error(tool, "");
   const std::string command = argv[1];
+  const std::map<std::string, std::vector<std::string>> known = {
+      {"check", {"--reference", "--locale", "--data", "--warnings", "--stamp"}},
+      {"report", {"--catalogs", "--data", "--tsv", "--html", "--fail-beyond"}},
+      {"english", {"--reference", "--data", "--groups", "--per-group"}},
+  };
+  const auto options_of = known.find(command);
+  if (options_of == known.end())
+    return qzcat::usage_error(tool, "unknown command \"" + command + "\"");
   Options options;
-  if (command == "check" && parse_options(argc, argv,
-                                          {"--reference", "--locale", "--data",
-                                           "--warnings", "--stamp"},
-                                          options))
-    return check(options);
-  if (command == "report" && parse_options(argc, argv,
-                                           {"--catalogs", "--data", "--tsv",
-                                            "--html", "--fail-beyond"},
-                                           options))
-    return report(options);
-  if (command == "english" &&
-      parse_options(argc, argv,
-                    {"--reference", "--data", "--groups", "--per-group"},
-                    options))
-    return english(options);
-  return usage();
+  std::string problem;
+  if (!parse_options(argc, argv, options_of->second, options, problem))
+    return qzcat::usage_error(tool, problem);
+  const int status = command == "check"    ? check(options)
+                     : command == "report" ? report(options)
+                                           : english(options);
+  return qzcat::finish_output(tool, status);
 }
