@@ -33,7 +33,7 @@ namespace {
 const qzcat::Tool tool{
     "qzcheck",
     "usage: qzcheck check --reference DIR [--locale DIR] [--data DIR]\n"
-    "                     [--warnings FILE] [--stamp FILE]\n"
+    "                     [--warnings FILE] [--stamp FILE] [--stale FILES]\n"
     "       qzcheck report --catalogs DIR [--data DIR] [--tsv FILE]\n"
     "                      [--html FILE] [--fail-beyond PERCENT]\n"
     "       qzcheck english --reference DIR [--data DIR] [--groups LIST]\n"
@@ -44,7 +44,8 @@ const qzcat::Tool tool{
     "locale's sources, prints every error as file:line: error: rule: what\n"
     "and exits 1 if there is one. Warnings go to --warnings FILE, with one\n"
     "summary line per rule, or else to standard error. --stamp FILE is\n"
-    "written only when no error was found.\n"
+    "written only when no error was found; on an error the files of\n"
+    "--stale FILE,FILE... (the catalog's old build outputs) are removed.\n"
     "\n"
     "report prints the figures of every catalog under --catalogs beside\n"
     "the documented figures, and writes them as TSV and an HTML page.\n"
@@ -97,7 +98,7 @@ std::string data_dir(const Options &o) {
   return it == o.end() ? std::string(QZCHECK_DATA_DIR) : it->second;
 }
 
-int check(const Options &o) {
+int check_sources(const Options &o) {
   if (!o.count("--reference"))
     return usage();
   const auto stamp = o.find("--stamp");
@@ -266,6 +267,22 @@ int english(const Options &o) {
   return 0;
 }
 
+// The check; a refused catalog also takes its stale build outputs with it
+// (--stale, comma-separated), so that nothing of it is tested or shipped.
+int check(const Options &o) {
+  const int status = check_sources(o);
+  const auto stale = o.find("--stale");
+  if (status != 0 && stale != o.end()) {
+    const std::string list = stale->second + ",";
+    for (std::size_t start = 0, comma;
+         (comma = list.find(',', start)) != std::string::npos;
+         start = comma + 1)
+      if (comma > start)
+        qzcat::remove_output(list.substr(start, comma - start));
+  }
+  return status;
+}
+
 int report(const Options &o) {
   if (!o.count("--catalogs"))
     return usage();
@@ -384,7 +401,9 @@ int main(int argc, char **argv) {
     return qzcat::usage_error(tool, "");
   const std::string command = argv[1];
   const std::map<std::string, std::vector<std::string>> known = {
-      {"check", {"--reference", "--locale", "--data", "--warnings", "--stamp"}},
+      {"check",
+       {"--reference", "--locale", "--data", "--warnings", "--stamp",
+        "--stale"}},
       {"report", {"--catalogs", "--data", "--tsv", "--html", "--fail-beyond"}},
       {"english", {"--reference", "--data", "--groups", "--per-group"}},
   };

@@ -61,13 +61,22 @@ std::string check_fr(const TempDir &dir) {
          data_for_fixture(dir);
 }
 
-TEST(CheckerCommand, AnErrorRefusesTheCatalogAndRemovesTheStamp) {
+TEST(CheckerCommand, AnErrorRefusesTheCatalogAndRemovesItsOutputs) {
   TempDir dir;
   write_locale(dir, "NOTE: %d observations avec des valeurs manquantes "
                     "sont exclues de l'analyse.");
   dir.write("fr.checked", "stale\n");
-  const CommandResult run = qzcheck(dir, check_fr(dir));
+  // The old build outputs of the catalog go with it; other files stay.
+  dir.write("fr.msg", "old list\n");
+  dir.write("k9w3fr.so", "old module\n");
+  dir.write("keep.txt", "not an output\n");
+  const CommandResult run =
+      qzcheck(dir, check_fr(dir) + " --stale " + dir.file("fr.msg") + "," +
+                       dir.file("k9w3fr.so") + "," + dir.file("absent.cpp"));
   EXPECT_EQ(run.status, 1);
+  EXPECT_FALSE(std::filesystem::exists(dir.file("fr.msg")));
+  EXPECT_FALSE(std::filesystem::exists(dir.file("k9w3fr.so")));
+  EXPECT_TRUE(std::filesystem::exists(dir.file("keep.txt")));
   EXPECT_NE(run.output.find(dir.file("catalogs/fr/159.msg") +
                             ":2: error: value rule: 159/392: value 1 is "
                             "\"%i\" in English, \"%d\" here"),
@@ -80,9 +89,12 @@ TEST(CheckerCommand, WarningsAreListedAndSummedUpPerRule) {
   TempDir dir;
   write_locale(dir, "Remarque: %i observations avec des valeurs manquantes "
                     "sont exclues de l'analyse.");
-  const CommandResult run = qzcheck(dir, check_fr(dir));
+  dir.write("fr.msg", "a good list\n");
+  const CommandResult run =
+      qzcheck(dir, check_fr(dir) + " --stale " + dir.file("fr.msg"));
   EXPECT_EQ(run.status, 0) << run.output;
   EXPECT_EQ(dir.read("fr.checked"), "checked fr\n");
+  EXPECT_TRUE(std::filesystem::exists(dir.file("fr.msg")));
   const std::string list = dir.read("fr.warnings");
   EXPECT_NE(list.find(dir.file("catalogs/fr/159.msg") +
                       ":2: warning: french spacing: 159/392: no space "
