@@ -76,6 +76,9 @@ struct Refusal {
   std::string diagnostic; // DIR stands for the scratch directory
 };
 
+// Shown in test listings by its name rather than as bytes.
+void PrintTo(const Refusal &r, std::ostream *os) { *os << r.name; }
+
 class MergeRefusals : public ::testing::TestWithParam<Refusal> {};
 
 TEST_P(MergeRefusals, ReportAndWriteNothing) {
