@@ -93,9 +93,23 @@ bool write_output(const std::string &path, const std::string &content) {
   return false;
 }
 
+// The checker's data: --data, else beside the installed tool
+// (<prefix>/share/qzmsg/checker-data for <prefix>/bin/qzcheck), else the
+// source tree's, for the tool in the build tree.
 std::string data_dir(const Options &o) {
   const auto it = o.find("--data");
-  return it == o.end() ? std::string(QZCHECK_DATA_DIR) : it->second;
+  if (it != o.end())
+    return it->second;
+  std::error_code ec;
+  const std::filesystem::path self =
+      std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (!ec) {
+    const std::filesystem::path installed =
+        self.parent_path().parent_path() / "share" / "qzmsg" / "checker-data";
+    if (std::filesystem::is_directory(installed, ec))
+      return installed.string();
+  }
+  return QZCHECK_DATA_DIR;
 }
 
 int check_sources(const Options &o) {
