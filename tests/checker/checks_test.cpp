@@ -289,4 +289,15 @@ TEST(CheckerChecks, KeysThatEnglishLacks) {
   EXPECT_EQ(refused(), "");
 }
 
+// The normalization error points at the first letter that is not composed.
+TEST(CheckerChecks, NormalizationNamesItsPosition) {
+  Fixture f{"normalization", "fr", "Relative deviation",
+            "Ecart de\xCC\x81viation", true};
+  const qzcheck::CatalogCheck result = run(f);
+  ASSERT_FALSE(result.findings.empty());
+  EXPECT_EQ(result.findings[0].diagnostic.message,
+            "159/572: the text is not in normalization form C at byte 8; "
+            "write each accented letter as one character");
+}
+
 } // namespace
