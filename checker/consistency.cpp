@@ -25,7 +25,7 @@ std::string slot_list(const Directive &d) {
 struct LayoutItem {
   std::string key;
   std::string signature;
-  std::string written; // the directive as the text writes it
+  std::string written;          // the directive as the text writes it
   bool followed_by_tab = false; // "%n" directly followed by a tab directive
   std::string next_tab_key;
 };

@@ -123,27 +123,32 @@ int check_sources(const Options &o) {
   qzcat::Diagnostics errors;
   qzcheck::CheckData data;
   qzcheck::EnglishSources english;
-  bool ok = qzcheck::load_check_data(data_dir(o), data, errors);
-  ok = qzcheck::load_english(o.at("--reference"), english, errors) && ok;
+  const bool data_ok = qzcheck::load_check_data(data_dir(o), data, errors);
+  qzcheck::load_english(o.at("--reference"), english, errors);
   qzcheck::Catalog locale;
   const bool is_english = !o.count("--locale");
+  locale.code = is_english ? std::string("en")
+                           : qzcheck::locale_code_of(o.at("--locale"));
   if (!is_english)
-    ok = qzcheck::load_locale(english, o.at("--locale"),
-                              qzcheck::locale_code_of(o.at("--locale")), locale,
-                              errors) &&
-         ok;
-  if (!ok) {
-    print_errors(errors);
+    qzcheck::load_locale(english, o.at("--locale"), locale.code, locale,
+                         errors);
+  const qzcheck::Catalog &catalog = is_english ? english.catalog : locale;
+  // Sources that could not be read whole (a key given twice, a bad line)
+  // are still checked as far as they were read, so that one mistake does
+  // not hide the others; without the checker's data nothing can be.
+  print_errors(errors);
+  if (!data_ok) {
+    std::fprintf(stderr, "qzcheck: %s: the checker's data is refused\n",
+                 locale.code.c_str());
     return 1;
   }
-  const qzcheck::Catalog &catalog = is_english ? english.catalog : locale;
   qzcheck::Findings findings = qzcheck::check_data_keys(english.catalog, data);
   qzcheck::CatalogCheck result = qzcheck::check_catalog(
       catalog, is_english ? nullptr : &english.catalog, data);
   findings.insert(findings.end(), result.findings.begin(),
                   result.findings.end());
 
-  std::size_t error_count = 0;
+  std::size_t error_count = errors.size();
   std::string warning_list;
   std::map<std::string, std::size_t> per_rule;
   for (const qzcheck::Finding &f : findings) {

@@ -85,6 +85,25 @@ TEST(CheckerCommand, AnErrorRefusesTheCatalogAndRemovesItsOutputs) {
   EXPECT_FALSE(std::filesystem::exists(dir.file("fr.checked")));
 }
 
+// A key given twice does not hide the catalog's other errors.
+TEST(CheckerCommand, ADuplicateKeyStopsNoOtherCheck) {
+  TempDir dir;
+  write_locale(dir, "NOTE: %d observations exclues.");
+  dir.write("catalogs/fr/159.msg",
+            dir.read("catalogs/fr/159.msg") + "572 |Test de H0 : Kappa|\n");
+  const CommandResult run = qzcheck(dir, check_fr(dir));
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.output.find(":4: error: duplicate key: message 159/572"),
+            std::string::npos)
+      << run.output;
+  EXPECT_NE(run.output.find(":2: error: value rule: 159/392"),
+            std::string::npos)
+      << run.output;
+  EXPECT_NE(run.output.find("qzcheck: fr: 2 errors; the catalog is refused"),
+            std::string::npos)
+      << run.output;
+}
+
 TEST(CheckerCommand, WarningsAreListedAndSummedUpPerRule) {
   TempDir dir;
   write_locale(dir, "Remarque: %i observations avec des valeurs manquantes "
