@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -180,6 +181,39 @@ int check_sources(const Options &o) {
       !write_output(stamp->second, "checked " + catalog.code + "\n"))
     return 1;
   return 0;
+}
+
+// "commit 1a2b3c4, 2026-12-20 14:20 UTC": the commit of the catalogs'
+// work tree when git can tell it (with "and changes" for a tree that
+// differs from it), and the time of the report.
+std::string made_from(const std::filesystem::path &catalogs) {
+  std::string commit;
+  const std::string dir = catalogs.string();
+  const std::string command = "git -C '" + dir +
+                              "' describe --always --dirty=' and changes' "
+                              "2>/dev/null";
+  if (dir.find('\'') == std::string::npos) {
+    if (FILE *git = ::popen(command.c_str(), "r")) {
+      char buf[128];
+      if (std::fgets(buf, sizeof buf, git) != nullptr)
+        commit = buf;
+      ::pclose(git);
+    }
+  }
+  while (!commit.empty() && (commit.back() == '\n' || commit.back() == '\r'))
+    commit.pop_back();
+  const std::time_t now = std::time(nullptr);
+  char when[32];
+  std::strftime(when, sizeof when, "%Y-%m-%d %H:%M UTC", std::gmtime(&now));
+  return (commit.empty() ? "catalogs outside a git work tree"
+                         : "commit " + commit) +
+         ", " + when;
+}
+
+// The tolerance the report judges by: --fail-beyond, or 5 %.
+double tolerance(const Options &o) {
+  const auto it = o.find("--fail-beyond");
+  return it == o.end() ? 5.0 : std::strtod(it->second.c_str(), nullptr);
 }
 
 // The texts whose repetition the documented figures give.
@@ -383,7 +417,10 @@ int report(const Options &o) {
       !write_output(o.at("--tsv"), qzcheck::render_tsv(rows)))
     ok = false;
   if (o.count("--html") &&
-      !write_output(o.at("--html"), qzcheck::render_html(rows, groups, shown)))
+      !write_output(o.at("--html"),
+                    qzcheck::render_html(
+                        rows, groups, shown,
+                        qzcheck::HtmlPage{made_from(root), tolerance(o)})))
     ok = false;
   print_errors(errors);
   if (!ok)

@@ -161,9 +161,16 @@ TEST(CheckerCommand, ReportWritesTextTsvAndHtml) {
             std::string::npos)
       << gated.output;
   const std::string html = dir.read("figures.html");
-  EXPECT_NE(html.find("<td class=\"full\" title=\"fr 159: 2 entries, 2 of 2 "
-                      "shared texts differ\">100</td>"),
-            std::string::npos);
+  // The map gives exact figures; the figures their targets and state.
+  EXPECT_NE(html.find("<td class=\"full\" data-locale=\"fr\">2/2 100 %</td>"),
+            std::string::npos)
+      << html;
+  EXPECT_NE(html.find("<td>fr</td><td>Entries</td><td class=\"n\">2</td>"
+                      "<td class=\"n\">28,044</td><td class=\"n\">-28,042"
+                      "</td><td class=\"state\">out of tolerance</td>"),
+            std::string::npos)
+      << html;
+  EXPECT_NE(html.find("Made from "), std::string::npos);
 }
 
 } // namespace
