@@ -558,6 +558,7 @@ std::string render_html(const std::vector<ReportRow> &rows,
          "document.querySelectorAll('table.figures tr[data-locale]').forEach("
          "function(r){r.style.display=(!v||r.dataset.locale===v)?'':'none';});"
          "});\n"
+         "document.body.dataset.script='ran';\n"
          "</script>\n</body>\n</html>\n";
   return out;
 }
