@@ -10,8 +10,31 @@
 
 namespace qzcat {
 
+namespace {
+
+// An output path may name nothing yet or a regular file that the tool
+// replaces; anything else (a symbolic link, a FIFO, a device, a directory)
+// is not the tool's to replace or remove.
+bool is_replaceable(const std::string &path, std::string &error) {
+  struct stat st;
+  if (::lstat(path.c_str(), &st) != 0)
+    return errno == ENOENT;
+  if (S_ISREG(st.st_mode))
+    return true;
+  error = path + " exists and is not a regular file; outputs replace only "
+                 "regular files";
+  return false;
+}
+
+} // namespace
+
 bool write_file_atomically(const std::string &path, std::string_view content,
                            std::string &error) {
+  if (!is_replaceable(path, error)) {
+    if (error.empty())
+      error = "cannot write " + path + ": " + std::strerror(errno);
+    return false;
+  }
   std::string temp = path + ".tmp.XXXXXX";
   const int fd = mkstemp(temp.data());
   if (fd < 0) {
@@ -49,6 +72,10 @@ bool write_file_atomically(const std::string &path, std::string_view content,
   return true;
 }
 
-void remove_output(const std::string &path) { ::unlink(path.c_str()); }
+void remove_output(const std::string &path) {
+  struct stat st;
+  if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode))
+    ::unlink(path.c_str());
+}
 
 } // namespace qzcat

@@ -68,4 +68,21 @@ std::optional<std::uint32_t> parse_message_name(std::string_view text) {
   return static_cast<std::uint32_t>(*id);
 }
 
+std::string why_not_a_message_name(std::string_view text) {
+  const std::size_t slash = text.find('/');
+  if (slash != std::string_view::npos) {
+    const auto g = parse_number(text.substr(0, slash), 10, 20);
+    const auto n = parse_number(text.substr(slash + 1), 10, 20);
+    if (!g || !n)
+      return "write a message as group/number in decimal digits (159/572)";
+    if (*g > static_cast<std::uint64_t>(max_group))
+      return "the group is above " + std::to_string(max_group);
+    if (*n > static_cast<std::uint64_t>(max_number))
+      return "the message number is above " + std::to_string(max_number);
+    return "write the group and the number with at most four digits each";
+  }
+  return "not a message: write group/number (159/572), a hexadecimal "
+         "identifier (0x00475835) or a decimal one of at most 32 bits";
+}
+
 } // namespace qzcat

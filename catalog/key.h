@@ -57,4 +57,7 @@ std::string format_key(std::int32_t key);
 // ("0x00475835") or a decimal one. Returns its identifier.
 std::optional<std::uint32_t> parse_message_name(std::string_view text);
 
+// Why text is not a message name: "the message number is above 8191", ...
+std::string why_not_a_message_name(std::string_view text);
+
 } // namespace qzcat

@@ -61,9 +61,9 @@ bool merge_locale(const std::vector<SourceFile> &reference,
       }
     }
   }
-  if (!ok)
-    return false;
-
+  // A refused overlay still yields its merged list, each key as first
+  // given, so that a checker can go on to find the other problems; the
+  // result says it was refused.
   out.clear();
   for (const auto &[key, m] : english) {
     if (!carried_set.count(m->group))
@@ -82,7 +82,7 @@ bool merge_locale(const std::vector<SourceFile> &reference,
             [](const SourceMessage &a, const SourceMessage &b) {
               return a.key() < b.key();
             });
-  return true;
+  return ok;
 }
 
 bool merge_directories(const std::string &reference_dir,

@@ -15,7 +15,8 @@ namespace qzcat {
 // in their place, the overlay's extra keys added and its "absent" keys left
 // out. The result is sorted by key. Refuses an overlay that names a group
 // the locale does not carry, a carried group that English lacks, an "absent"
-// key that English does not hold, or one key given twice.
+// key that English does not hold, or one key given twice; a refused overlay
+// still yields the list, each key as first given, for a checker to go on.
 bool merge_locale(const std::vector<SourceFile> &reference,
                   const std::string &carried_path,
                   const std::vector<CarriedGroup> &carried,

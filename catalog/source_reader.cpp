@@ -2,7 +2,9 @@
 
 #include "utf8.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -217,12 +219,31 @@ private:
   bool ok_ = true;
 };
 
+// Binary data rather than text with a stray byte: several NUL bytes, or more
+// than one control byte in eight, among the first 4096 bytes.
+bool looks_binary(std::string_view content) {
+  const std::string_view head = content.substr(0, 4096);
+  std::size_t nul = 0, control = 0;
+  for (char ch : head) {
+    const auto c = static_cast<unsigned char>(ch);
+    nul += c == 0;
+    control += (c < 0x20 && c != '\n' && c != '\t' && c != '\r') || c == 0x7F;
+  }
+  return nul >= 2 || (head.size() >= 64 && control * 8 > head.size());
+}
+
 } // namespace
 
 bool read_source(const std::string &path, std::string_view content,
                  SourceFile &out, Diagnostics &errors) {
   out.path = path;
   LineReader reader(path, out, errors);
+  if (looks_binary(content)) {
+    reader.error(1, "not a text catalog",
+                 "the file holds binary data (NUL or control bytes in its "
+                 "first 4096 bytes); a catalog source is UTF-8 text");
+    return false;
+  }
   if (content.substr(0, 3) == "\xEF\xBB\xBF") {
     reader.error(1, "byte-order mark",
                  "the file begins with a UTF-8 byte-order mark");
@@ -242,9 +263,13 @@ bool read_source(const std::string &path, std::string_view content,
 
 bool read_whole_file(const std::string &path, std::string &content,
                      Diagnostics &errors) {
+  errno = 0;
   std::ifstream in(path, std::ios::binary);
   if (!in) {
-    errors.push_back(Diagnostic{path, 0, "unreadable", "cannot open file"});
+    errors.push_back(Diagnostic{
+        path, 0, "unreadable",
+        std::string("cannot open file") +
+            (errno != 0 ? std::string(": ") + std::strerror(errno) : "")});
     return false;
   }
   content.assign(std::istreambuf_iterator<char>(in),

@@ -26,6 +26,17 @@ bool read_source_directory(const std::string &directory,
   for (const std::string &path : list_sources(directory, errors)) {
     out.emplace_back();
     read_source_file(path, out.back(), errors);
+    // A file named after a group holds that group only.
+    const std::string stem = std::filesystem::path(path).stem().string();
+    int named = 0;
+    if (!parse_group(stem, named))
+      continue;
+    for (const SourceGroupHeader &h : out.back().groups)
+      if (h.group != named)
+        errors.push_back(Diagnostic{
+            path, h.line, "group outside its file",
+            "this line opens group " + std::to_string(h.group) + ", but " +
+                stem + ".msg holds group " + stem + " only"});
   }
   return errors.size() == before;
 }

@@ -21,7 +21,8 @@ inline constexpr const char *carried_groups_file = "carried-groups.txt";
 std::vector<std::string> list_sources(const std::string &directory,
                                       Diagnostics &errors);
 
-// Reads every .msg file of a directory.
+// Reads every .msg file of a directory. A file named after a group
+// (165.msg) may open that group only.
 bool read_source_directory(const std::string &directory,
                            std::vector<SourceFile> &out, Diagnostics &errors);
 

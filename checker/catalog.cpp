@@ -69,15 +69,15 @@ bool load_locale(const EnglishSources &english, const std::string &directory,
   bool ok = qzcat::read_carried_groups_file(carried_path, carried, errors);
   ok = qzcat::read_source_directory(directory, overlay, errors) && ok;
   std::vector<qzcat::SourceMessage> merged;
-  if (!ok || !qzcat::merge_locale(english.files, carried_path, carried, overlay,
-                                  merged, errors))
-    return false;
+  ok = qzcat::merge_locale(english.files, carried_path, carried, overlay,
+                           merged, errors) &&
+       ok;
   std::set<std::string> overlay_files;
   for (const qzcat::SourceFile &f : overlay)
     overlay_files.insert(f.path);
   for (const qzcat::SourceMessage &m : merged)
     out.texts.emplace(m.key(), from_source(m, overlay_files.count(m.file) > 0));
-  return true;
+  return ok;
 }
 
 std::string locale_code_of(const std::string &directory) {

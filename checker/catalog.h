@@ -44,7 +44,8 @@ bool load_english(const std::string &directory, EnglishSources &out,
                   qzcat::Diagnostics &errors);
 
 // Reads a locale's overlay and merges it with English into its complete
-// list, as the build does.
+// list, as the build does. On a refusal (a key given twice, say) out holds
+// what could be merged, for the other checks.
 bool load_locale(const EnglishSources &english, const std::string &directory,
                  const std::string &code, Catalog &out,
                  qzcat::Diagnostics &errors);

@@ -211,6 +211,27 @@ bool parse_rules(const std::vector<std::string> &heading,
   return true;
 }
 
+void read_locale_only_keys(const std::string &path, const std::string &content,
+                           CheckData &out, qzcat::Diagnostics &errors) {
+  for (const auto &[line_no, line] : data_lines(content)) {
+    const std::vector<std::string> f = fields(line);
+    int group = 0, number = 0;
+    if (f.size() < 2 || f.size() > 3 || f[0].size() != 2 ||
+        !qzcat::parse_group_number(f[1], group, number) ||
+        (f.size() == 3 && f[2] != "empty")) {
+      error(errors, path, line_no, "malformed data",
+            "expected a locale code, a key written group/number and "
+            "optionally \"empty\", separated by tabs");
+      continue;
+    }
+    if (!out.locale_only_keys[f[0]]
+             .insert(qzcat::catalog_key(group, number))
+             .second)
+      error(errors, path, line_no, "malformed data",
+            f[0] + " " + f[1] + " is listed twice");
+  }
+}
+
 void read_locale_rules(const std::string &path, const std::string &content,
                        CheckData &out, qzcat::Diagnostics &errors) {
   std::vector<std::string> heading;
@@ -281,6 +302,9 @@ bool load_check_data(const std::string &directory, CheckData &out,
   path = join(directory, retired_texts_file);
   if (qzcat::read_whole_file(path, content, errors))
     read_retired(path, content, out, errors);
+  path = join(directory, locale_only_keys_file);
+  if (qzcat::read_whole_file(path, content, errors))
+    read_locale_only_keys(path, content, out, errors);
   path = join(directory, locale_rules_file);
   if (qzcat::read_whole_file(path, content, errors))
     read_locale_rules(path, content, out, errors);

@@ -58,6 +58,8 @@ struct CheckData {
   // where the data names it.
   std::vector<std::pair<std::string, DataLine>> quoted_texts;
   std::vector<std::pair<std::string, DataLine>> quoted_forms;
+  // Per locale code, the keys it may hold that English does not.
+  std::map<std::string, std::set<std::int32_t>> locale_only_keys;
   // Per locale code; "*" for a locale without a row of its own.
   std::map<std::string, LocaleRules> locale_rules;
 
@@ -73,6 +75,7 @@ inline constexpr const char *label_pair_groups_file = "label-pair-groups.txt";
 inline constexpr const char *severity_words_file = "severity-words.tsv";
 inline constexpr const char *retired_texts_file = "retired-texts.txt";
 inline constexpr const char *locale_rules_file = "locale-rules.tsv";
+inline constexpr const char *locale_only_keys_file = "locale-only-keys.txt";
 inline constexpr const char *quoted_english_file = "quoted-english.txt";
 inline constexpr const char *expected_figures_file = "expected-figures.tsv";
 

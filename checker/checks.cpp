@@ -32,6 +32,14 @@ CatalogCheck check_catalog(const Catalog &catalog, const Catalog *english,
     }
     check_text(data.rules_for(catalog.code), t, segments, result.findings);
     const CatalogText *e = english ? english->find(key) : nullptr;
+    if (english != nullptr && e == nullptr) {
+      const auto allowed = data.locale_only_keys.find(catalog.code);
+      if (allowed == data.locale_only_keys.end() || !allowed->second.count(key))
+        add_finding(result.findings, Severity::error, t, "key not in English",
+                    "the English catalog has no message " + t.name() +
+                        ", and it is none of the keys that " + catalog.code +
+                        " may add (" + locale_only_keys_file + ")");
+    }
     if (e != nullptr && e->text == t.text)
       continue;
     if (!is_differing(t, e)) {

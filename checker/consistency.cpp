@@ -25,6 +25,7 @@ std::string slot_list(const Directive &d) {
 struct LayoutItem {
   std::string key;
   std::string signature;
+  std::string written;          // the directive as the text writes it
   bool followed_by_tab = false; // "%n" directly followed by a tab directive
   std::string next_tab_key;
 };
@@ -53,6 +54,7 @@ std::vector<LayoutItem> layout_items(const std::vector<Segment> &segments) {
     const Directive &d = s.directive;
     LayoutItem item;
     item.signature = d.signature;
+    item.written = std::string(d.text);
     item.key = d.conversion == 't' ? tab_key(d) : d.signature;
     if (d.signature == "%n" && i + 1 < segments.size() &&
         segments[i + 1].type == SegmentType::directive &&
@@ -122,6 +124,14 @@ void compare_layout(const std::vector<Segment> &english,
     keys.insert(k);
   for (const auto &[k, n] : t_count)
     keys.insert(k);
+  // A directive named as the text writes it ("%30t"), not by its key.
+  const auto as_written = [](const std::vector<LayoutItem> &items,
+                             const std::string &k) {
+    for (const LayoutItem &i : items)
+      if (i.key == k)
+        return quoted(i.written);
+    return quoted(k);
+  };
   std::string problem;
   for (const std::string &k : keys) {
     const int missing = e_count[k] - t_count[k];
@@ -134,7 +144,7 @@ void compare_layout(const std::vector<Segment> &english,
       } else if (other_wording)
         out.adaptations.insert(other_english_wording);
       else if (problem.empty())
-        problem = "the English " + quoted(k) + " is missing" +
+        problem = "the English " + as_written(e, k) + " is missing" +
                   (missing > 1 ? " " + std::to_string(missing) + " times"
                                : std::string());
     } else if (missing < 0) {
@@ -147,7 +157,7 @@ void compare_layout(const std::vector<Segment> &english,
       } else if (k == "%n" && other_wording)
         out.adaptations.insert(other_english_wording);
       else if (problem.empty())
-        problem = quoted(k) + " is not in the English text" +
+        problem = as_written(t, k) + " is not in the English text" +
                   (extra > 1 ? " (" + std::to_string(extra) + " more)"
                              : std::string());
     }

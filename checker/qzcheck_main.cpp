@@ -10,6 +10,7 @@
 #include "catalog.h"
 #include "check_data.h"
 #include "checks.h"
+#include "cli.h"
 #include "figures.h"
 #include "report.h"
 #include "source_tree.h"
@@ -17,6 +18,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -29,43 +31,51 @@
 
 namespace {
 
-int usage() {
-  std::fputs(
-      "usage: qzcheck check --reference DIR [--locale DIR] [--data DIR]\n"
-      "                     [--warnings FILE] [--stamp FILE]\n"
-      "       qzcheck report --catalogs DIR [--data DIR] [--tsv FILE]\n"
-      "                      [--html FILE] [--fail-beyond PERCENT]\n"
-      "       qzcheck english --reference DIR [--data DIR] [--groups LIST]\n"
-      "                       [--per-group FILE]\n"
-      "\n"
-      "check reads the English catalog (--reference) and, with --locale, a\n"
-      "locale's sources, prints every error as file:line: error: rule: what\n"
-      "and exits 1 if there is one. Warnings go to --warnings FILE, with one\n"
-      "summary line per rule, or else to standard error. --stamp FILE is\n"
-      "written only when no error was found.\n"
-      "\n"
-      "report prints the figures of every catalog under --catalogs beside\n"
-      "the documented figures, and writes them as TSV and an HTML page.\n"
-      "With --fail-beyond it exits 3 if a figure is further than PERCENT %\n"
-      "from the documented one (figures of 20 or less, exactly).\n"
-      "\n"
-      "english prints the figures of the English texts of the groups in\n"
-      "LIST (comma-separated; all groups without it), one figure and its\n"
-      "value a line, or with --per-group a tab-separated table of every\n"
-      "group's figures.\n",
-      stderr);
-  return 2;
-}
+const qzcat::Tool tool{
+    "qzcheck",
+    "usage: qzcheck check --reference DIR [--locale DIR] [--data DIR]\n"
+    "                     [--warnings FILE] [--stamp FILE] [--stale FILES]\n"
+    "       qzcheck report --catalogs DIR [--data DIR] [--tsv FILE]\n"
+    "                      [--html FILE] [--fail-beyond PERCENT]\n"
+    "       qzcheck english --reference DIR [--data DIR] [--groups LIST]\n"
+    "                       [--per-group FILE]\n"
+    "       qzcheck --help | --version\n"
+    "\n"
+    "check reads the English catalog (--reference) and, with --locale, a\n"
+    "locale's sources, prints every error as file:line: error: rule: what\n"
+    "and exits 1 if there is one. Warnings go to --warnings FILE, with one\n"
+    "summary line per rule, or else to standard error. --stamp FILE is\n"
+    "written only when no error was found; on an error the files of\n"
+    "--stale FILE,FILE... (the catalog's old build outputs) are removed.\n"
+    "\n"
+    "report prints the figures of every catalog under --catalogs beside\n"
+    "the documented figures, and writes them as TSV and an HTML page.\n"
+    "With --fail-beyond it exits 3 if a figure is further than PERCENT %\n"
+    "from the documented one (figures of 20 or less, exactly).\n"
+    "\n"
+    "english prints the figures of the English texts of the groups in\n"
+    "LIST (comma-separated; all groups without it), one figure and its\n"
+    "value a line, or with --per-group a tab-separated table of every\n"
+    "group's figures.\n"};
+
+// A missing required option.
+int usage() { return qzcat::usage_error(tool, "a required option is missing"); }
 
 using Options = std::map<std::string, std::string>;
 
+// Reads "--name value" pairs; the problem, if any, names the option.
 bool parse_options(int argc, char **argv, const std::vector<std::string> &known,
-                   Options &out) {
+                   Options &out, std::string &problem) {
   for (int i = 2; i < argc; i += 2) {
     const std::string name = argv[i];
-    if (std::find(known.begin(), known.end(), name) == known.end() ||
-        i + 1 >= argc)
+    if (std::find(known.begin(), known.end(), name) == known.end()) {
+      problem = "unknown option " + name + " for " + argv[1];
       return false;
+    }
+    if (i + 1 >= argc) {
+      problem = name + " needs a value";
+      return false;
+    }
     out[name] = argv[i + 1];
   }
   return true;
@@ -84,12 +94,26 @@ bool write_output(const std::string &path, const std::string &content) {
   return false;
 }
 
+// The checker's data: --data, else beside the installed tool
+// (<prefix>/share/qzmsg/checker-data for <prefix>/bin/qzcheck), else the
+// source tree's, for the tool in the build tree.
 std::string data_dir(const Options &o) {
   const auto it = o.find("--data");
-  return it == o.end() ? std::string(QZCHECK_DATA_DIR) : it->second;
+  if (it != o.end())
+    return it->second;
+  std::error_code ec;
+  const std::filesystem::path self =
+      std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (!ec) {
+    const std::filesystem::path installed =
+        self.parent_path().parent_path() / "share" / "qzmsg" / "checker-data";
+    if (std::filesystem::is_directory(installed, ec))
+      return installed.string();
+  }
+  return QZCHECK_DATA_DIR;
 }
 
-int check(const Options &o) {
+int check_sources(const Options &o) {
   if (!o.count("--reference"))
     return usage();
   const auto stamp = o.find("--stamp");
@@ -100,27 +124,32 @@ int check(const Options &o) {
   qzcat::Diagnostics errors;
   qzcheck::CheckData data;
   qzcheck::EnglishSources english;
-  bool ok = qzcheck::load_check_data(data_dir(o), data, errors);
-  ok = qzcheck::load_english(o.at("--reference"), english, errors) && ok;
+  const bool data_ok = qzcheck::load_check_data(data_dir(o), data, errors);
+  qzcheck::load_english(o.at("--reference"), english, errors);
   qzcheck::Catalog locale;
   const bool is_english = !o.count("--locale");
+  locale.code = is_english ? std::string("en")
+                           : qzcheck::locale_code_of(o.at("--locale"));
   if (!is_english)
-    ok = qzcheck::load_locale(english, o.at("--locale"),
-                              qzcheck::locale_code_of(o.at("--locale")), locale,
-                              errors) &&
-         ok;
-  if (!ok) {
-    print_errors(errors);
+    qzcheck::load_locale(english, o.at("--locale"), locale.code, locale,
+                         errors);
+  const qzcheck::Catalog &catalog = is_english ? english.catalog : locale;
+  // Sources that could not be read whole (a key given twice, a bad line)
+  // are still checked as far as they were read, so that one mistake does
+  // not hide the others; without the checker's data nothing can be.
+  print_errors(errors);
+  if (!data_ok) {
+    std::fprintf(stderr, "qzcheck: %s: the checker's data is refused\n",
+                 locale.code.c_str());
     return 1;
   }
-  const qzcheck::Catalog &catalog = is_english ? english.catalog : locale;
   qzcheck::Findings findings = qzcheck::check_data_keys(english.catalog, data);
   qzcheck::CatalogCheck result = qzcheck::check_catalog(
       catalog, is_english ? nullptr : &english.catalog, data);
   findings.insert(findings.end(), result.findings.begin(),
                   result.findings.end());
 
-  std::size_t error_count = 0;
+  std::size_t error_count = errors.size();
   std::string warning_list;
   std::map<std::string, std::size_t> per_rule;
   for (const qzcheck::Finding &f : findings) {
@@ -152,6 +181,39 @@ int check(const Options &o) {
       !write_output(stamp->second, "checked " + catalog.code + "\n"))
     return 1;
   return 0;
+}
+
+// "commit 1a2b3c4, 2026-12-20 14:20 UTC": the commit of the catalogs'
+// work tree when git can tell it (with "and changes" for a tree that
+// differs from it), and the time of the report.
+std::string made_from(const std::filesystem::path &catalogs) {
+  std::string commit;
+  const std::string dir = catalogs.string();
+  const std::string command = "git -C '" + dir +
+                              "' describe --always --dirty=' and changes' "
+                              "2>/dev/null";
+  if (dir.find('\'') == std::string::npos) {
+    if (FILE *git = ::popen(command.c_str(), "r")) {
+      char buf[128];
+      if (std::fgets(buf, sizeof buf, git) != nullptr)
+        commit = buf;
+      ::pclose(git);
+    }
+  }
+  while (!commit.empty() && (commit.back() == '\n' || commit.back() == '\r'))
+    commit.pop_back();
+  const std::time_t now = std::time(nullptr);
+  char when[32];
+  std::strftime(when, sizeof when, "%Y-%m-%d %H:%M UTC", std::gmtime(&now));
+  return (commit.empty() ? "catalogs outside a git work tree"
+                         : "commit " + commit) +
+         ", " + when;
+}
+
+// The tolerance the report judges by: --fail-beyond, or 5 %.
+double tolerance(const Options &o) {
+  const auto it = o.find("--fail-beyond");
+  return it == o.end() ? 5.0 : std::strtod(it->second.c_str(), nullptr);
 }
 
 // The texts whose repetition the documented figures give.
@@ -258,6 +320,22 @@ int english(const Options &o) {
   return 0;
 }
 
+// The check; a refused catalog also takes its stale build outputs with it
+// (--stale, comma-separated), so that nothing of it is tested or shipped.
+int check(const Options &o) {
+  const int status = check_sources(o);
+  const auto stale = o.find("--stale");
+  if (status != 0 && stale != o.end()) {
+    const std::string list = stale->second + ",";
+    for (std::size_t start = 0, comma;
+         (comma = list.find(',', start)) != std::string::npos;
+         start = comma + 1)
+      if (comma > start)
+        qzcat::remove_output(list.substr(start, comma - start));
+  }
+  return status;
+}
+
 int report(const Options &o) {
   if (!o.count("--catalogs"))
     return usage();
@@ -339,7 +417,10 @@ int report(const Options &o) {
       !write_output(o.at("--tsv"), qzcheck::render_tsv(rows)))
     ok = false;
   if (o.count("--html") &&
-      !write_output(o.at("--html"), qzcheck::render_html(rows, groups, shown)))
+      !write_output(o.at("--html"),
+                    qzcheck::render_html(
+                        rows, groups, shown,
+                        qzcheck::HtmlPage{made_from(root), tolerance(o)})))
     ok = false;
   print_errors(errors);
   if (!ok)
@@ -369,24 +450,28 @@ int report(const Options &o) {
 } // namespace
 
 int main(int argc, char **argv) {
+  int answered = 0;
+  if (qzcat::answered_help_or_version(tool, argc, argv, answered))
+    return answered;
   if (argc < 2)
-    return usage();
+    return qzcat::usage_error(tool, "");
   const std::string command = argv[1];
+  const std::map<std::string, std::vector<std::string>> known = {
+      {"check",
+       {"--reference", "--locale", "--data", "--warnings", "--stamp",
+        "--stale"}},
+      {"report", {"--catalogs", "--data", "--tsv", "--html", "--fail-beyond"}},
+      {"english", {"--reference", "--data", "--groups", "--per-group"}},
+  };
+  const auto options_of = known.find(command);
+  if (options_of == known.end())
+    return qzcat::usage_error(tool, "unknown command \"" + command + "\"");
   Options options;
-  if (command == "check" && parse_options(argc, argv,
-                                          {"--reference", "--locale", "--data",
-                                           "--warnings", "--stamp"},
-                                          options))
-    return check(options);
-  if (command == "report" && parse_options(argc, argv,
-                                           {"--catalogs", "--data", "--tsv",
-                                            "--html", "--fail-beyond"},
-                                           options))
-    return report(options);
-  if (command == "english" &&
-      parse_options(argc, argv,
-                    {"--reference", "--data", "--groups", "--per-group"},
-                    options))
-    return english(options);
-  return usage();
+  std::string problem;
+  if (!parse_options(argc, argv, options_of->second, options, problem))
+    return qzcat::usage_error(tool, problem);
+  const int status = command == "check"    ? check(options)
+                     : command == "report" ? report(options)
+                                           : english(options);
+  return qzcat::finish_output(tool, status);
 }

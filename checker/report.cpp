@@ -354,121 +354,212 @@ std::string render_tsv(const std::vector<ReportRow> &rows) {
   return out;
 }
 
+namespace {
+
+// "27900" -> "27,900"; other values as they stand.
+std::string with_separators(const std::string &value) {
+  if (value.empty() ||
+      value.find_first_not_of("0123456789") != std::string::npos)
+    return value;
+  std::string out;
+  for (std::size_t i = 0; i < value.size(); ++i) {
+    if (i > 0 && (value.size() - i) % 3 == 0)
+      out += ',';
+    out += value[i];
+  }
+  return out;
+}
+
+// The computed figure less the target, for numbers: "+1,234", "-5.0".
+std::string difference(const ReportRow &r) {
+  if (r.computed.empty() || r.expected.empty())
+    return "";
+  char *end = nullptr;
+  const double c = std::strtod(r.computed.c_str(), &end);
+  if (*end != '\0')
+    return "";
+  const double e = std::strtod(r.expected.c_str(), &end);
+  if (*end != '\0')
+    return "";
+  const double d = c - e;
+  const bool whole = r.computed.find('.') == std::string::npos &&
+                     r.expected.find('.') == std::string::npos;
+  char buf[48];
+  if (whole)
+    std::snprintf(buf, sizeof buf, "%lld", static_cast<long long>(d));
+  else
+    std::snprintf(buf, sizeof buf, "%.1f", d);
+  std::string s = buf;
+  const bool negative = s[0] == '-';
+  if (negative)
+    s.erase(0, 1);
+  const std::size_t dot = s.find('.');
+  const std::string whole_part = with_separators(s.substr(0, dot));
+  s = whole_part + (dot == std::string::npos ? "" : s.substr(dot));
+  return d == 0 ? "0" : (negative ? "-" : "+") + s;
+}
+
+std::string locale_label(const std::string &code) {
+  return code == "en" ? "en (English)" : code;
+}
+
+} // namespace
+
 std::string render_html(const std::vector<ReportRow> &rows,
                         const GroupMap &groups,
-                        const std::vector<std::string> &codes) {
+                        const std::vector<std::string> &codes,
+                        const HtmlPage &page) {
+  char tolerance[32];
+  std::snprintf(tolerance, sizeof tolerance, "%g", page.tolerance_percent);
   std::string out =
       "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
       "<title>QZMsg catalog figures</title>\n<style>\n"
-      "body{font-family:sans-serif;margin:1.5em}\n"
+      "body{font-family:sans-serif;margin:1.5em;max-width:80em}\n"
       "table{border-collapse:collapse;margin-bottom:1.5em}\n"
       "th,td{border:1px solid #bbb;padding:2px 6px;font-size:13px}\n"
-      "td.n{text-align:right;white-space:nowrap}\n"
-      "td.diff{background:#fde2e1}\n"
-      "span.doc{color:#777}\n"
-      ".map td{width:3.2em;text-align:center;font-size:11px}\n"
-      ".none{background:#f4f4f4;color:#bbb}\n"
+      "th{background:#f0f0f0;text-align:left}\n"
+      "td.n{text-align:right;white-space:nowrap;font-variant-numeric:"
+      "tabular-nums}\n"
+      "tr.off td.state{background:#fde2e1}\n"
+      "tr.ok td.state{background:#e3f4e1}\n"
+      "p.meta{color:#555}\n"
+      ".map td{text-align:right;font-size:11px;white-space:nowrap}\n"
+      ".none{background:#f4f4f4;color:#999}\n"
       ".en{background:#ffffff}\n"
       ".low{background:#d6e6f5}\n"
       ".mid{background:#8fbbe0}\n"
       ".high{background:#3d85c6;color:#fff}\n"
       ".full{background:#1c4f80;color:#fff}\n"
       ".ref{background:#e8e8d0}\n"
+      "@media print{#filter{display:none}}\n"
       "</style>\n</head>\n<body>\n<h1>QZMsg catalog figures</h1>\n"
-      "<p>Each cell gives the figure computed from the catalog sources and, "
-      "in grey, the documented figure; cells where they differ are red.</p>\n";
+      "<p class=\"meta\">Made from " +
+      html_escape(page.made_from) +
+      ".</p>\n"
+      "<p>Every figure is computed from the catalog sources and set beside "
+      "its <em>target</em>, the figure the catalog is meant to reach "
+      "(<code>checker/data/expected-figures.tsv</code>). A figure is "
+      "<em>in tolerance</em> when it is within " +
+      tolerance +
+      " % of its target, or equal to it where the target is 20 or less or "
+      "not a number; a figure out of tolerance needs work on the catalog "
+      "(or, if the target is wrong, on the target).</p>\n";
+
+  // Per-locale totals.
+  std::map<std::string, std::pair<std::size_t, std::size_t>> totals;
+  std::vector<std::string> row_codes;
+  for (const ReportRow &r : rows) {
+    if (!totals.count(r.row))
+      row_codes.push_back(r.row);
+    auto &t = totals[r.row];
+    ++t.first;
+    t.second += within_tolerance(r, page.tolerance_percent);
+  }
+  out += "<h2>Totals</h2>\n<table>\n<tr><th>locale</th><th>figures</th>"
+         "<th>in tolerance</th><th>out of tolerance</th></tr>\n";
+  for (const std::string &code : row_codes) {
+    const auto &t = totals[code];
+    out += "<tr><td>" + html_escape(locale_label(code)) +
+           "</td><td class=\"n\">" + std::to_string(t.first) +
+           "</td><td class=\"n\">" + std::to_string(t.second) +
+           "</td><td class=\"n\">" + std::to_string(t.first - t.second) +
+           "</td></tr>\n";
+  }
+  out += "</table>\n";
+
+  out += "<p id=\"filter\"><label>Show the figures of <select id=\"locale\">"
+         "<option value=\"\">every locale</option>";
+  for (const std::string &code : row_codes)
+    out += "<option value=\"" + html_escape(code) + "\">" +
+           html_escape(locale_label(code)) + "</option>";
+  out += "</select></label></p>\n";
+
   for (const TableDef &table : tables()) {
     const auto locales = by_locale(rows, table.id);
     if (locales.empty())
       continue;
-    if (table.one_row) {
-      out += "<h2>" + html_escape(table.title) +
-             "</h2>\n<table>\n<tr><th>figure</th><th>sources</th>"
-             "<th>documented</th></tr>\n";
-      for (const auto &[code, cells] : locales)
-        for (const ReportRow *r : cells)
-          out += "<tr><td>" + html_escape(r->label) + "</td><td class=\"n" +
-                 (r->differs() ? " diff" : "") + "\">" +
-                 html_escape(r->computed.empty() ? "-" : r->computed) +
-                 "</td><td class=\"n\">" +
-                 html_escape(r->expected.empty() ? "-" : r->expected) +
-                 "</td></tr>\n";
-      out += "</table>\n";
-      continue;
-    }
-    out +=
-        "<h2>" + html_escape(table.title) + "</h2>\n<table>\n<tr><th>code</th>";
-    for (const FigureDef &f : table.figures)
-      out += "<th>" + html_escape(f.label) + "</th>";
-    out += "</tr>\n";
-    for (const auto &[code, cells] : locales) {
-      out += "<tr><th>" + html_escape(code) + "</th>";
-      for (const FigureDef &f : table.figures) {
-        const ReportRow *r = nullptr;
-        for (const ReportRow *c : cells)
-          if (c->figure == f.id)
-            r = c;
-        if (r == nullptr) {
-          out += "<td></td>";
-          continue;
-        }
-        out += std::string("<td class=\"n") + (r->differs() ? " diff" : "") +
-               "\">" + html_escape(r->computed.empty() ? "-" : r->computed) +
-               " <span class=\"doc\">" +
-               html_escape(r->expected.empty() ? "-" : r->expected) +
-               "</span></td>";
+    out += "<h2>" + html_escape(table.title) +
+           "</h2>\n<table class=\"figures\">\n<tr><th>locale</th><th>figure"
+           "</th><th>from the sources</th><th>target</th><th>difference</th>"
+           "<th>state</th></tr>\n";
+    for (const auto &[code, cells] : locales)
+      for (const ReportRow *r : cells) {
+        const bool ok = within_tolerance(*r, page.tolerance_percent);
+        out += "<tr class=\"" + std::string(ok ? "ok" : "off") +
+               "\" data-locale=\"" + html_escape(code) + "\"><td>" +
+               html_escape(code) + "</td><td>" + html_escape(r->label) +
+               "</td><td class=\"n\">" +
+               html_escape(r->computed.empty() ? "-"
+                                               : with_separators(r->computed)) +
+               "</td><td class=\"n\">" +
+               html_escape(r->expected.empty() ? "-"
+                                               : with_separators(r->expected)) +
+               "</td><td class=\"n\">" + html_escape(difference(*r)) +
+               "</td><td class=\"state\">" +
+               (!r->differs() ? "met"
+                : ok          ? "in tolerance"
+                              : "out of tolerance") +
+               "</td></tr>\n";
       }
-      out += "</tr>\n";
-    }
     out += "</table>\n";
   }
 
   out += "<h2 id=\"map\">Coverage and translation share by group</h2>\n"
-         "<p>One row per English group, one column per locale: a blank grey "
-         "cell is a group that the locale does not carry; otherwise the "
-         "share of the texts it shares with English that differ from "
-         "English. <span class=\"en\">&nbsp;wholly English&nbsp;</span> "
+         "<p>One row per English group, one column per locale. A grey cell "
+         "is a group that the locale does not carry. Otherwise the cell "
+         "gives the texts that differ from English, of the non-empty texts "
+         "that the locale shares with English, and their share: "
+         "<span class=\"en\">&nbsp;none differs&nbsp;</span> "
          "<span class=\"low\">&nbsp;under 50 %&nbsp;</span> "
          "<span class=\"mid\">&nbsp;50 % to under 90 %&nbsp;</span> "
          "<span class=\"high\">&nbsp;90 % or more&nbsp;</span> "
-         "<span class=\"full\">&nbsp;wholly translated&nbsp;</span>; the "
-         "English column gives the group's entries.</p>\n"
+         "<span class=\"full\">&nbsp;every one&nbsp;</span>. The English "
+         "column gives the group's entries.</p>\n"
          "<table class=\"map\">\n<tr><th>group</th>";
   for (const std::string &code : codes)
-    out += "<th>" + html_escape(code) + "</th>";
+    out += "<th data-locale=\"" + html_escape(code) + "\">" +
+           html_escape(code) + "</th>";
   out += "</tr>\n";
   for (const auto &[group, by_code] : groups) {
     out += "<tr><th>" + std::to_string(group) + "</th>";
     for (const std::string &code : codes) {
       const auto it = by_code.find(code);
+      const std::string locale_attr = " data-locale=\"" + code + "\"";
       if (it == by_code.end()) {
-        out += "<td class=\"none\" title=\"" + code + " " +
-               std::to_string(group) + ": not carried\"></td>";
+        out += "<td class=\"none\"" + locale_attr + ">not carried</td>";
         continue;
       }
       const GroupState &g = it->second;
-      const std::string title = code + " " + std::to_string(group) + ": " +
-                                std::to_string(g.entries) + " entries, " +
-                                std::to_string(g.differing) + " of " +
-                                std::to_string(g.shared) +
-                                " shared texts differ";
       if (code == "en") {
-        out += "<td class=\"ref\" title=\"" + title + "\">" +
-               std::to_string(g.entries) + "</td>";
+        out += "<td class=\"ref\"" + locale_attr + ">" +
+               with_separators(std::to_string(g.entries)) + "</td>";
         continue;
       }
       static const char *const classes[] = {"en", "low", "mid", "high", "full"};
       const char *cls = classes[static_cast<int>(band_of(g))];
-      char share[16] = "0";
-      if (g.shared > 0)
-        std::snprintf(share, sizeof share, "%d",
-                      (100 * g.differing + g.shared / 2) / g.shared);
-      out += std::string("<td class=\"") + cls + "\" title=\"" + title + "\">" +
-             share + "</td>";
+      std::string share = "-";
+      if (g.shared > 0) {
+        const int percent = (100 * g.differing + g.shared / 2) / g.shared;
+        share = g.differing > 0 && percent == 0 ? "&lt;1 %"
+                : g.differing < g.shared && percent == 100
+                    ? "&gt;99 %"
+                    : std::to_string(percent) + " %";
+      }
+      out += std::string("<td class=\"") + cls + "\"" + locale_attr + ">" +
+             std::to_string(g.differing) + "/" + std::to_string(g.shared) +
+             " " + share + "</td>";
     }
     out += "</tr>\n";
   }
-  out += "</table>\n</body>\n</html>\n";
+  out += "</table>\n"
+         "<script>\n"
+         "document.getElementById('locale').addEventListener('change',"
+         "function(e){var v=e.target.value;"
+         "document.querySelectorAll('table.figures tr[data-locale]').forEach("
+         "function(r){r.style.display=(!v||r.dataset.locale===v)?'':'none';});"
+         "});\n"
+         "document.body.dataset.script='ran';\n"
+         "</script>\n</body>\n</html>\n";
   return out;
 }
 

@@ -42,8 +42,16 @@ bool within_tolerance(const ReportRow &row, double percent);
 
 std::string render_text(const std::vector<ReportRow> &rows);
 std::string render_tsv(const std::vector<ReportRow> &rows);
+// What the page says about itself: what it was made from ("commit
+// 1a2b3c4, 2026-12-20 14:20 UTC") and the tolerance it judges by.
+struct HtmlPage {
+  std::string made_from;
+  double tolerance_percent = 5;
+};
+
 std::string render_html(const std::vector<ReportRow> &rows,
                         const GroupMap &groups,
-                        const std::vector<std::string> &codes);
+                        const std::vector<std::string> &codes,
+                        const HtmlPage &page);
 
 } // namespace qzcheck

@@ -105,9 +105,12 @@ void check_characters(const LocaleRules &rules, const CatalogText &t,
                     " does not begin a valid UTF-8 sequence");
     return;
   }
-  if (!is_nfc(text))
+  const std::size_t unnormalized = first_unnormalized(text);
+  if (unnormalized != std::string_view::npos)
     add_finding(out, Severity::error, t, "normalization",
-                "the text is not in normalization form C");
+                "the text is not in normalization form C" +
+                    at_byte(unnormalized) +
+                    "; write each accented letter as one character");
 
   std::set<std::string> reported;
   auto report = [&](const char *rule, const CodePoint &cp,

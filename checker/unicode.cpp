@@ -39,6 +39,27 @@ bool is_nfc(std::string_view text) {
   return U_SUCCESS(status) && normalized;
 }
 
+std::size_t first_unnormalized(std::string_view text) {
+  UErrorCode status = U_ZERO_ERROR;
+  const icu::Normalizer2 *nfc = icu::Normalizer2::getNFCInstance(status);
+  if (U_FAILURE(status))
+    return 0;
+  const icu::UnicodeString s = icu::UnicodeString::fromUTF8(
+      icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
+  if (nfc->isNormalized(s, status) && U_SUCCESS(status))
+    return std::string_view::npos;
+  // The span that is surely normalized ends before the first character
+  // that changes (a letter that composes with the mark after it).
+  const int32_t units = nfc->spanQuickCheckYes(s, status);
+  std::size_t byte = 0;
+  for (int32_t i = 0; i < units;) {
+    const UChar32 c = s.char32At(i);
+    byte += c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
+    i = s.moveIndex32(i, 1);
+  }
+  return byte;
+}
+
 bool is_accented_capital(char32_t c) {
   const auto cp = static_cast<UChar32>(c);
   if (!u_isupper(cp))

@@ -20,6 +20,10 @@ std::vector<CodePoint> code_points(std::string_view text);
 // True if the text is in normalization form C.
 bool is_nfc(std::string_view text);
 
+// The byte offset of the first code point from which text is not in
+// normalization form C, or std::string_view::npos if it is.
+std::size_t first_unnormalized(std::string_view text);
+
 // An upper-case letter whose canonical decomposition carries a mark, as
 // "É" or "Ž".
 bool is_accented_capital(char32_t c);

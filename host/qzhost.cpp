@@ -279,9 +279,16 @@ std::unique_ptr<Module> Module::open(const std::string &path,
       dlsym(module->library_, QZMSG_EXTENT_SYMBOL));
   module->factory_ = reinterpret_cast<qzfactory_fn>(
       dlsym(module->library_, module->name_.c_str()));
-  if (module->extent_ == nullptr || module->factory_ == nullptr) {
-    error = path + ": does not export " + QZMSG_EXTENT_SYMBOL + " and " +
-            module->name_;
+  if (module->extent_ == nullptr) {
+    error = path + ": not a locale module: it does not export " +
+            QZMSG_EXTENT_SYMBOL;
+    return nullptr;
+  }
+  if (module->factory_ == nullptr) {
+    error = path + ": no factory " + module->name_ +
+            ": a locale module exports a factory named after its file (" +
+            QZMSG_MODULE_PREFIX + "fr.so exports " + QZMSG_MODULE_PREFIX +
+            "fr)";
     return nullptr;
   }
   return module;

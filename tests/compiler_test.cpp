@@ -108,6 +108,9 @@ struct Refusal {
   std::string diagnostic; // with DIR for the scratch directory
 };
 
+// Shown in test listings by its name rather than as bytes.
+void PrintTo(const Refusal &r, std::ostream *os) { *os << r.name; }
+
 class CompileRefusals : public ::testing::TestWithParam<Refusal> {};
 
 // A refused source leaves no output: neither a new file, nor the stale one

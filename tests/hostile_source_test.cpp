@@ -45,6 +45,8 @@ struct Position {
   const char *source;
 };
 
+void PrintTo(const Position &p, std::ostream *os) { *os << p.name; }
+
 constexpr Position positions[] = {
     {"CommentLine", "# note @\ngroup 5\n1 |a|\n"},
     {"GroupLine", "group 5@\n"},
@@ -66,6 +68,8 @@ struct BadSequence {
   const char *name;
   const char *bytes;
 };
+
+void PrintTo(const BadSequence &b, std::ostream *os) { *os << b.name; }
 
 constexpr BadSequence sequences[] = {
     {"LoneContinuation", "\x80"},

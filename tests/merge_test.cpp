@@ -76,6 +76,9 @@ struct Refusal {
   std::string diagnostic; // DIR stands for the scratch directory
 };
 
+// Shown in test listings by its name rather than as bytes.
+void PrintTo(const Refusal &r, std::ostream *os) { *os << r.name; }
+
 class MergeRefusals : public ::testing::TestWithParam<Refusal> {};
 
 TEST_P(MergeRefusals, ReportAndWriteNothing) {
@@ -120,6 +123,10 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"CarriedWord", "159 all", "", "",
                 "DIR/xx/carried-groups.txt:1: error: malformed line: \"all\" "
                 "is not a group number"},
+        Refusal{"GroupOutsideItsFile", "159", "212.msg",
+                "group 159\n572 |a|\n",
+                "DIR/xx/212.msg:1: error: group outside its file: this line "
+                "opens group 159, but 212.msg holds group 212 only"},
         Refusal{"BadOverlayLine", "159", "159.msg", "group 159\n572 Test\n",
                 "DIR/xx/159.msg:2: error: malformed line: expected "
                 "\"|text|\" or \"absent\" after the message number"}),

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include <cstring>
 #include <filesystem>
 
@@ -213,6 +215,14 @@ struct LookupCase {
   const char *text; // null: not found
 };
 
+// "en 235/2101 (0x00475835)" in test listings.
+void PrintTo(const LookupCase &c, std::ostream *os) {
+  char id[16];
+  std::snprintf(id, sizeof id, "0x%08X", c.identifier);
+  *os << c.module << " " << qzmsg_identifier_group(c.identifier) << "/"
+      << qzmsg_identifier_number(c.identifier) << " (" << id << ")";
+}
+
 class LookupAnswers : public ::testing::TestWithParam<LookupCase> {};
 
 TEST_P(LookupAnswers, StatusAndOutParameter) {
@@ -270,7 +280,11 @@ INSTANTIATE_TEST_SUITE_P(
         LookupCase{"en", qzmsg_identifier(779, 1213), nullptr},
         LookupCase{"en", qzmsg_identifier(779, 5353), "Week_53"},
         LookupCase{"en", qzmsg_identifier(140, 60), "\\nZoom in"},
-        LookupCase{"fr", qzmsg_identifier(159, 572),
-                   "Test de H0 : Kappa = 0"}));
+        LookupCase{"fr", qzmsg_identifier(159, 572), "Test de H0 : Kappa = 0"}),
+    [](const ::testing::TestParamInfo<LookupCase> &param_info) {
+      char id[16];
+      std::snprintf(id, sizeof id, "%08X", param_info.param.identifier);
+      return std::string(param_info.param.module) + "_" + id;
+    });
 
 } // namespace

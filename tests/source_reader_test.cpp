@@ -85,6 +85,9 @@ struct Refusal {
   std::string diagnostic; // the first diagnostic, formatted
 };
 
+// Shown in test listings by its name rather than as bytes.
+void PrintTo(const Refusal &r, std::ostream *os) { *os << r.name; }
+
 class SourceRefusals : public ::testing::TestWithParam<Refusal> {};
 
 TEST_P(SourceRefusals, NameFileLineAndRule) {

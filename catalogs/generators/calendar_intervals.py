@@ -1,91 +1,91 @@
 #!/usr/bin/env python3
-"""Writes catalogs/en/779.msg: holiday names, event data set labels, and the
-names of time intervals with their seasons.
+"""Writes catalogs/en/779.msg from the records of calendar-intervals.tsv:
+holiday names, event data set labels, and the names of time intervals with
+their seasons (the interval's name at its block's base, its i-th season at
+base + i). Edit the records, not the generated file, and run from anywhere:
 
-Each interval has a block: the interval's name at the block's base and its
-i-th season at base + i. Run from anywhere:
+    python3 catalogs/generators/calendar_intervals.py [--output DIR]
 
-    python3 catalogs/generators/calendar_intervals.py
+The file is written through qzcc (tools/catalog_io.py); DIR defaults to
+catalogs/en.
 """
+import argparse
 import pathlib
+import sys
 
-HOLIDAYS = [  # 20 to 41
-    "New Year's Day", "Martin Luther King Day", "Valentine's Day",
-    "Presidents' Day", "Good Friday", "Easter Sunday", "Easter Monday",
-    "Mother's Day", "Victoria Day", "Memorial Day", "Whit Monday",
-    "Father's Day", "Canada Day", "Independence Day", "Labor Day",
-    "Columbus Day", "Canadian Thanksgiving", "Halloween", "Veterans Day",
-    "Thanksgiving Day", "Christmas Day", "Boxing Day",
-]
+HERE = pathlib.Path(__file__).resolve().parent
+sys.path.insert(0, str(HERE.parents[1] / "tools"))
+import catalog_io  # noqa: E402
 
-DATA_SET_LABELS = {
-    300: "Event Definitions",
-    301: "Event Definitions for %*s",
-    310: "Event Dummy Variables",
-    311: "Event Dummy Variables for %*s",
-}
-
-EVENT_VARIABLES = [  # 410 to 431: labels of the event definition variables
-    "Event Name", "Event Type", "Event Date", "Start Date", "End Date",
-    "Date Interval", "Time Interval", "Periods Before",
-    "Periods After", "Shape Before", "Shape After",
-    "Slope Before", "Slope After", "Event Value", "Pulse Interval",
-    "Number of Recurrences", "Recurrence Interval", "Shift Interval",
-    "Event Label", "Event Rule", "Period Adjustment", "Time Zone",
-]
-
-WEEKDAYS = ["SUNDAY", "MONDAY", "TUESDAY", "WEDNESDAY", "THURSDAY",
-            "FRIDAY", "SATURDAY"]
-MONTHS = ["January", "February", "March", "April", "May", "June", "July",
-          "August", "September", "October", "November", "December"]
+GROUP = 779
+RECORDS = HERE / "calendar-intervals.tsv"
 
 
-def numbered(name, count):
-    return [f"{name}_{i}" for i in range(1, count + 1)]
+class RecordError(Exception):
+    pass
 
 
-# (base, interval name, season names)
-INTERVALS = [
-    (200, "SEMIYEAR", numbered("SEMIYEAR", 2)),
-    (400, "QTR", numbered("QTR", 4)),
-    (700, "DAY", WEEKDAYS),
-    (1000, "Tenday", numbered("Tenday", 36)),
-    (1200, "Month", MONTHS),
-    (1500, "Semimonth", numbered("Semimonth", 24)),
-    (2400, "Hour", numbered("Hour", 24)),
-    (3600, "Second", numbered("Second", 60)),
-    (5300, "Week", numbered("Week", 53)),
-    (6000, "Minute", numbered("Minute", 60)),
-]
-
-
-def messages():
+def read_records(path=RECORDS):
+    """[(number, text, comment)] in number order."""
     out = {}
-    for i, name in enumerate(HOLIDAYS):
-        out[20 + i] = name
-    out.update(DATA_SET_LABELS)
-    for i, label in enumerate(EVENT_VARIABLES):
-        out[410 + i] = label
-    for base, name, seasons in INTERVALS:
-        out[base] = name
-        for i, season in enumerate(seasons, start=1):
-            assert base + i not in out, base + i
-            out[base + i] = season
+
+    def put(line_no, number, text, comment):
+        if number in out:
+            raise RecordError(f"{path}:{line_no}: error: record: number "
+                              f"{number} is given twice")
+        out[number] = (text, comment)
+
+    lines = path.read_text(encoding="ascii").splitlines()
+    for line_no, line in enumerate(lines, 1):
+        if not line or line.startswith("#") or line.startswith("kind\t"):
+            continue
+        cells = line.split("\t")
+        kind, number = cells[0], int(cells[1])
+        if kind == "list":
+            comment, texts = cells[2], cells[3:]
+            for i, text in enumerate(texts):
+                put(line_no, number + i, text, comment)
+        elif kind == "interval":
+            name, how = cells[2], cells[3]
+            if how == "named":
+                seasons = cells[4:]
+            elif how.startswith("numbered "):
+                seasons = [f"{name}_{i}" for i in range(1, int(how.split()[1]) + 1)]
+            else:
+                raise RecordError(f"{path}:{line_no}: error: record: seasons "
+                                  f"\"{how}\" are neither named nor numbered N")
+            comment = f"{number}-{number + len(seasons)}: interval {name} and its seasons"
+            put(line_no, number, name, comment)
+            for i, season in enumerate(seasons, 1):
+                put(line_no, number + i, season, comment)
+        else:
+            raise RecordError(f"{path}:{line_no}: error: record: unknown kind \"{kind}\"")
+    return [(n, t, c) for n, (t, c) in sorted(out.items())]
+
+
+def rows():
+    out = [("heading", GROUP, None, "Calendar events and seasonal interval names; "
+            "written from catalogs/generators/calendar-intervals.tsv, edit that file.")]
+    last = None
+    for number, text, comment in read_records():
+        if comment != last:
+            out.append(("comment", GROUP, None, comment))
+            last = comment
+        out.append(("message", GROUP, number, text))
     return out
 
 
-def main():
-    target = pathlib.Path(__file__).resolve().parents[1] / "en" / "779.msg"
-    lines = [
-        "# Calendar events and seasonal interval names.",
-        "# Written by catalogs/generators/calendar_intervals.py; edit that "
-        "script, not this file.",
-        "group 779",
-    ]
-    for number, text in sorted(messages().items()):
-        lines.append(f"{number} |{text}|")
-    target.write_text("\n".join(lines) + "\n", encoding="ascii")
+def main(argv=None):
+    ap = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    ap.add_argument("--output", type=pathlib.Path, default=HERE.parent / "en")
+    args = ap.parse_args(argv)
+    try:
+        catalog_io.write_sources(rows(), args.output)
+    except (RecordError, catalog_io.CatalogError) as e:
+        print(e, file=sys.stderr)
+        return 1
+    return 0
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main())

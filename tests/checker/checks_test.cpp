@@ -260,4 +260,44 @@ TEST(CheckerChecks, DataKeysMustBeEnglishPrompts) {
   EXPECT_TRUE(qzcheck::check_data_keys(english, data).empty());
 }
 
+// A key that English lacks is refused unless the locale may add it: a
+// mistyped number must not ship as a message of its own.
+TEST(CheckerChecks, KeysThatEnglishLacks) {
+  Catalog english;
+  english.code = "en";
+  english.texts[qzcat::catalog_key(159, 1)] =
+      CatalogText{159, 1, "Table", "en/159.msg", 3, true};
+  Catalog locale;
+  locale.code = "fr";
+  locale.texts[qzcat::catalog_key(159, 1)] =
+      CatalogText{159, 1, "Table", "en/159.msg", 3, false};
+  locale.texts[qzcat::catalog_key(159, 170)] =
+      CatalogText{159, 170, "Tableau", "fr/159.msg", 4, true};
+  CheckData data = test_data();
+  const auto refused = [&] {
+    for (const qzcheck::Finding &f :
+         qzcheck::check_catalog(locale, &english, data).findings)
+      if (f.diagnostic.rule == "key not in English")
+        return f.format();
+    return std::string();
+  };
+  EXPECT_EQ(refused(), "fr/159.msg:4: error: key not in English: 159/170: the "
+                       "English catalog has no message 159/170, and it is "
+                       "none of the keys that fr may add "
+                       "(locale-only-keys.txt)");
+  data.locale_only_keys["fr"].insert(qzcat::catalog_key(159, 170));
+  EXPECT_EQ(refused(), "");
+}
+
+// The normalization error points at the first letter that is not composed.
+TEST(CheckerChecks, NormalizationNamesItsPosition) {
+  Fixture f{"normalization", "fr", "Relative deviation",
+            "Ecart de\xCC\x81viation", true};
+  const qzcheck::CatalogCheck result = run(f);
+  ASSERT_FALSE(result.findings.empty());
+  EXPECT_EQ(result.findings[0].diagnostic.message,
+            "159/572: the text is not in normalization form C at byte 8; "
+            "write each accented letter as one character");
+}
+
 } // namespace

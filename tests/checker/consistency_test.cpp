@@ -77,6 +77,23 @@ TEST(CheckerConsistency, ComparesTranslationWithEnglish) {
   }
 }
 
+// The layout rule names a directive as the text writes it.
+TEST(CheckerConsistency, LayoutProblemsNameTheDirectiveAsWritten) {
+  const struct {
+    const char *english, *translation, *problem;
+  } cases[] = {
+      {"%15t%7.0f", "%+15t%7.0f", "\"%+15t\" is not in the English text"},
+      {"Total%30t%g", "Total %g%n", "the English \"%30t\" is missing"},
+      {"A%nB", "A%nB%nC%nD", "\"%n\" is not in the English text (2 more)"},
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(qzcheck::compare_pair(qzcheck::read_text(c.english),
+                                    qzcheck::read_text(c.translation), false)
+                  .layout_problem,
+              c.problem)
+        << c.english;
+}
+
 TEST(CheckerConsistency, OwnNumberingNamesEachSlotOnce) {
   EXPECT_EQ(qzcheck::check_own_numbering(qzcheck::read_text("%#2s %#1s")), "");
   EXPECT_EQ(qzcheck::check_own_numbering(qzcheck::read_text("%s %s")), "");

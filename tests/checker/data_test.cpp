@@ -11,6 +11,13 @@
 
 namespace {
 
+// Every data file that the project has, empty, so that a test can write
+// the one it is about.
+void write_empty_data_files(const qztest::TempDir &dir) {
+  for (const auto &file : std::filesystem::directory_iterator(QZCHECK_DATA_DIR))
+    dir.write(file.path().filename().string(), "");
+}
+
 TEST(CheckerData, ProjectDataLoads) {
   qzcat::Diagnostics errors;
   qzcheck::CheckData data;
@@ -35,10 +42,7 @@ TEST(CheckerData, ProjectDataLoads) {
 
 TEST(CheckerData, BadLinesAreNamed) {
   qztest::TempDir dir;
-  for (const char *name :
-       {"label-pair-groups.txt", "severity-words.tsv", "retired-texts.txt",
-        "other-wording-keys.txt", "quoted-english.txt", "locale-rules.tsv"})
-    dir.write(name, "");
+  write_empty_data_files(dir);
   dir.write("hot-key-prompts.txt", "# prompts\n444/12\n444-13\n444/12\n");
   qzcat::Diagnostics errors;
   qzcheck::CheckData data;
@@ -71,10 +75,7 @@ TEST(CheckerData, BadLinesAreNamed) {
 // named by its line.
 TEST(CheckerData, LocaleRulesAreData) {
   qztest::TempDir dir;
-  for (const char *name :
-       {"label-pair-groups.txt", "severity-words.tsv", "retired-texts.txt",
-        "other-wording-keys.txt", "quoted-english.txt", "hot-key-prompts.txt"})
-    dir.write(name, "");
+  write_empty_data_files(dir);
   const std::string heading = "locale\taccented_capitals\ttypographic_quotes\n";
   dir.write("locale-rules.tsv",
             heading + "*\tallowed\tnone\npt\trefused\tU+2019\n");

@@ -61,13 +61,22 @@ std::string check_fr(const TempDir &dir) {
          data_for_fixture(dir);
 }
 
-TEST(CheckerCommand, AnErrorRefusesTheCatalogAndRemovesTheStamp) {
+TEST(CheckerCommand, AnErrorRefusesTheCatalogAndRemovesItsOutputs) {
   TempDir dir;
   write_locale(dir, "NOTE: %d observations avec des valeurs manquantes "
                     "sont exclues de l'analyse.");
   dir.write("fr.checked", "stale\n");
-  const CommandResult run = qzcheck(dir, check_fr(dir));
+  // The old build outputs of the catalog go with it; other files stay.
+  dir.write("fr.msg", "old list\n");
+  dir.write("k9w3fr.so", "old module\n");
+  dir.write("keep.txt", "not an output\n");
+  const CommandResult run =
+      qzcheck(dir, check_fr(dir) + " --stale " + dir.file("fr.msg") + "," +
+                       dir.file("k9w3fr.so") + "," + dir.file("absent.cpp"));
   EXPECT_EQ(run.status, 1);
+  EXPECT_FALSE(std::filesystem::exists(dir.file("fr.msg")));
+  EXPECT_FALSE(std::filesystem::exists(dir.file("k9w3fr.so")));
+  EXPECT_TRUE(std::filesystem::exists(dir.file("keep.txt")));
   EXPECT_NE(run.output.find(dir.file("catalogs/fr/159.msg") +
                             ":2: error: value rule: 159/392: value 1 is "
                             "\"%i\" in English, \"%d\" here"),
@@ -76,13 +85,35 @@ TEST(CheckerCommand, AnErrorRefusesTheCatalogAndRemovesTheStamp) {
   EXPECT_FALSE(std::filesystem::exists(dir.file("fr.checked")));
 }
 
+// A key given twice does not hide the catalog's other errors.
+TEST(CheckerCommand, ADuplicateKeyStopsNoOtherCheck) {
+  TempDir dir;
+  write_locale(dir, "NOTE: %d observations exclues.");
+  dir.write("catalogs/fr/159.msg",
+            dir.read("catalogs/fr/159.msg") + "572 |Test de H0 : Kappa|\n");
+  const CommandResult run = qzcheck(dir, check_fr(dir));
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.output.find(":4: error: duplicate key: message 159/572"),
+            std::string::npos)
+      << run.output;
+  EXPECT_NE(run.output.find(":2: error: value rule: 159/392"),
+            std::string::npos)
+      << run.output;
+  EXPECT_NE(run.output.find("qzcheck: fr: 2 errors; the catalog is refused"),
+            std::string::npos)
+      << run.output;
+}
+
 TEST(CheckerCommand, WarningsAreListedAndSummedUpPerRule) {
   TempDir dir;
   write_locale(dir, "Remarque: %i observations avec des valeurs manquantes "
                     "sont exclues de l'analyse.");
-  const CommandResult run = qzcheck(dir, check_fr(dir));
+  dir.write("fr.msg", "a good list\n");
+  const CommandResult run =
+      qzcheck(dir, check_fr(dir) + " --stale " + dir.file("fr.msg"));
   EXPECT_EQ(run.status, 0) << run.output;
   EXPECT_EQ(dir.read("fr.checked"), "checked fr\n");
+  EXPECT_TRUE(std::filesystem::exists(dir.file("fr.msg")));
   const std::string list = dir.read("fr.warnings");
   EXPECT_NE(list.find(dir.file("catalogs/fr/159.msg") +
                       ":2: warning: french spacing: 159/392: no space "
@@ -130,9 +161,16 @@ TEST(CheckerCommand, ReportWritesTextTsvAndHtml) {
             std::string::npos)
       << gated.output;
   const std::string html = dir.read("figures.html");
-  EXPECT_NE(html.find("<td class=\"full\" title=\"fr 159: 2 entries, 2 of 2 "
-                      "shared texts differ\">100</td>"),
-            std::string::npos);
+  // The map gives exact figures; the figures their targets and state.
+  EXPECT_NE(html.find("<td class=\"full\" data-locale=\"fr\">2/2 100 %</td>"),
+            std::string::npos)
+      << html;
+  EXPECT_NE(html.find("<td>fr</td><td>Entries</td><td class=\"n\">2</td>"
+                      "<td class=\"n\">28,044</td><td class=\"n\">-28,042"
+                      "</td><td class=\"state\">out of tolerance</td>"),
+            std::string::npos)
+      << html;
+  EXPECT_NE(html.find("Made from "), std::string::npos);
 }
 
 } // namespace

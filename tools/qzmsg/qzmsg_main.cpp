@@ -4,6 +4,7 @@
 //   qzmsg lookup build/modules/k9w3fr.so 159/572 0x0004f23c
 //   qzmsg figures build/modules/k9w3fr.so
 //   qzmsg dump build/modules/k9w3fr.so
+#include "cli.h"
 #include "key.h"
 #include "qzhost.h"
 
@@ -14,16 +15,20 @@
 
 namespace {
 
-int usage() {
-  std::fputs("usage: qzmsg lookup MODULE MESSAGE...\n"
+const qzcat::Tool tool{
+    "qzmsg", "usage: qzmsg lookup MODULE MESSAGE...\n"
              "       qzmsg figures MODULE\n"
              "       qzmsg dump MODULE\n"
+             "       qzmsg --help | --version\n"
+             "\n"
+             "lookup   prints the text of each message (with its name when\n"
+             "         there are several); exits 1 if one has no text\n"
+             "figures  counts the messages, groups and texts the module gives\n"
+             "dump     prints every message as group/number, a tab, its text\n"
              "\n"
              "MESSAGE is group/number (159/572), a hexadecimal identifier\n"
-             "(0x0004f23c) or a decimal identifier.\n",
-             stderr);
-  return 2;
-}
+             "(0x0004f23c) or a decimal identifier. MODULE is the path of a\n"
+             "locale module, such as build/modules/k9w3fr.so.\n"};
 
 std::string describe(std::uint32_t id) {
   char buf[64];
@@ -51,10 +56,8 @@ int lookup(qzinstance *instance, int count, char **keys) {
   for (int i = 0; i < count; ++i) {
     const auto id = qzcat::parse_message_name(keys[i]);
     if (!id) {
-      std::fprintf(stderr,
-                   "qzmsg: %s: not a message (group/number or "
-                   "identifier)\n",
-                   keys[i]);
+      std::fprintf(stderr, "qzmsg: %s: %s\n", keys[i],
+                   qzcat::why_not_a_message_name(keys[i]).c_str());
       status = 2;
       continue;
     }
@@ -110,13 +113,20 @@ int dump(qzinstance *instance) {
 } // namespace
 
 int main(int argc, char **argv) {
-  if (argc < 3)
-    return usage();
+  int answered = 0;
+  if (qzcat::answered_help_or_version(tool, argc, argv, answered))
+    return answered;
+  if (argc < 2)
+    return qzcat::usage_error(tool, "");
   const std::string command = argv[1];
   if (command != "lookup" && command != "figures" && command != "dump")
-    return usage();
-  if ((command == "lookup") != (argc > 3))
-    return usage();
+    return qzcat::usage_error(tool, "unknown command \"" + command + "\"");
+  if (argc < 3)
+    return qzcat::usage_error(tool, command + " needs a MODULE");
+  if (command == "lookup" && argc < 4)
+    return qzcat::usage_error(tool, "lookup needs at least one MESSAGE");
+  if (command != "lookup" && argc > 3)
+    return qzcat::usage_error(tool, command + " takes only a MODULE");
 
   std::string error;
   auto module = qzhost::Module::open(argv[2], error);
@@ -140,5 +150,5 @@ int main(int argc, char **argv) {
   else
     status = dump(instance);
   instance->destroy(instance);
-  return status;
+  return qzcat::finish_output(tool, status);
 }

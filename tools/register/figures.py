@@ -436,23 +436,20 @@ def _span(group, first, last):
 
 VARIANT = ["hu", "ru", "sv", "cs"]
 # Keys that a locale holds and English lacks: locale -> [(key, empty)].
-_VARIANT_EXTRA = (_keys(172, 18, 19, 25, 151, 156, 190, 238, 298)
-                  + _keys(269, 12) + _keys(305, 14, 60, 76)
-                  + _keys(325, 57, 69) + _keys(337, 933, 934)
-                  + _keys(372, 322, 323, 444) + _keys(405, 412, 414)
-                  + _keys(500, 520) + _keys(637, 130, 637))
-_SEM_EXTRA = _keys(352, 5977, 5988, 5989, 5990)
-EXTRA_KEYS = {
-    "fr": [((247, 3), False)],
-    "zh": [((159, 739), False)],
-    "ko": [((268, 24), False), ((510, 113), False)],
-    "hu": [(k, False) for k in _VARIANT_EXTRA],
-    "sv": [(k, False) for k in _VARIANT_EXTRA],
-    "ru": [(k, False) for k in _VARIANT_EXTRA] + [(k, True) for k in _SEM_EXTRA],
-    "cs": ([(k, False) for k in _VARIANT_EXTRA]
-           + [(k, True) for k in _span(212, 446, 448) + _SEM_EXTRA
-              + _keys(586, 163, 164)]),
-}
+def _locale_only_keys(path=EXPECTED_FIGURES.parent / "locale-only-keys.txt"):
+    """code -> [((group, number), empty)] from the checker's data, the one
+    list of the keys that a locale holds and English does not."""
+    out = {}
+    for line in path.read_text(encoding="utf-8").splitlines():
+        if not line or line.startswith("#"):
+            continue
+        cells = line.split("\t")
+        group, number = (int(x) for x in cells[1].split("/"))
+        out.setdefault(cells[0], []).append(((group, number), cells[2:] == ["empty"]))
+    return out
+
+
+EXTRA_KEYS = _locale_only_keys()
 # English keys that a locale does not hold.
 _VARIANT_MISSING = (_keys(326, 219) + _keys(372, 252) + _keys(581, 104)
                     + _keys(637, 610, 611))
