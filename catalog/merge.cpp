@@ -34,9 +34,22 @@ bool merge_locale(const std::vector<SourceFile> &reference,
   }
 
   std::map<std::int32_t, const SourceMessage *> changes;
-  for (const SourceFile &file : overlay) {
+  std::map<std::int32_t, bool> change_is_shared;
+  // The locale's own files first, then the shared overlays, whose keys the
+  // locale's own texts override.
+  std::vector<const SourceFile *> files;
+  for (const SourceFile &file : overlay)
+    if (!file.shared)
+      files.push_back(&file);
+  for (const SourceFile &file : overlay)
+    if (file.shared)
+      files.push_back(&file);
+  for (const SourceFile *file_ptr : files) {
+    const SourceFile &file = *file_ptr;
     for (const SourceGroupHeader &h : file.groups) {
-      if (!carried_set.count(h.group)) {
+      // A shared overlay serves locales of different coverage: a group
+      // that this locale does not carry is simply not its part.
+      if (!carried_set.count(h.group) && !file.shared) {
         errors.push_back(Diagnostic{file.path, h.line, "group not carried",
                                     "group " + std::to_string(h.group) +
                                         " is not listed in " + carried_path});
@@ -47,6 +60,10 @@ bool merge_locale(const std::vector<SourceFile> &reference,
       if (!carried_set.count(m.group))
         continue; // reported at its group line
       const auto [it, fresh] = changes.emplace(m.key(), &m);
+      if (fresh)
+        change_is_shared[m.key()] = file.shared;
+      if (!fresh && file.shared && !change_is_shared[m.key()])
+        continue; // the locale's own text overrides the shared one
       if (!fresh) {
         errors.push_back(duplicate_key(m, it->second->file, it->second->line));
         ok = false;
@@ -96,7 +113,7 @@ bool merge_directories(const std::string &reference_dir,
       (std::filesystem::path(locale_dir) / carried_groups_file).string();
   bool ok = read_source_directory(reference_dir, reference, errors);
   ok = read_carried_groups_file(carried_path, carried, errors) && ok;
-  ok = read_source_directory(locale_dir, overlay, errors) && ok;
+  ok = read_overlay(locale_dir, overlay, errors) && ok;
   return ok &&
          merge_locale(reference, carried_path, carried, overlay, out, errors);
 }

@@ -44,6 +44,9 @@ struct SourceFile {
   std::string path;
   std::vector<SourceGroupHeader> groups;
   std::vector<SourceMessage> messages;
+  // For a locale's overlay: true for a file of a shared overlay that the
+  // locale names, which its own files override.
+  bool shared = false;
 };
 
 // Reads one source from memory. Appends every problem found to errors and

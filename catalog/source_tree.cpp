@@ -41,6 +41,51 @@ bool read_source_directory(const std::string &directory,
   return errors.size() == before;
 }
 
+bool read_overlay(const std::string &locale_dir, std::vector<SourceFile> &out,
+                  Diagnostics &errors) {
+  bool ok = read_source_directory(locale_dir, out, errors);
+  const std::filesystem::path list =
+      std::filesystem::path(locale_dir) / shared_overlays_file;
+  std::error_code ec;
+  if (!std::filesystem::exists(list, ec))
+    return ok;
+  std::string content;
+  if (!read_whole_file(list.string(), content, errors))
+    return false;
+  const std::filesystem::path catalogs =
+      std::filesystem::path(locale_dir).lexically_normal().parent_path();
+  int line_no = 0;
+  std::size_t start = 0;
+  while (start < content.size()) {
+    std::size_t end = content.find('\n', start);
+    if (end == std::string::npos)
+      end = content.size();
+    std::string line = content.substr(start, end - start);
+    start = end + 1;
+    ++line_no;
+    line = line.substr(0, line.find('#'));
+    const std::size_t first = line.find_first_not_of(" \t");
+    if (first == std::string::npos)
+      continue;
+    line = line.substr(first, line.find_last_not_of(" \t") - first + 1);
+    const std::filesystem::path dir = catalogs / line;
+    if (line.find('/') != std::string::npos || line == "." || line == ".." ||
+        !std::filesystem::is_directory(dir, ec)) {
+      errors.push_back(Diagnostic{
+          list.string(), line_no, "shared overlay",
+          "\"" + line + "\" is no directory beside " +
+              std::filesystem::path(locale_dir).filename().string()});
+      ok = false;
+      continue;
+    }
+    const std::size_t before = out.size();
+    ok = read_source_directory(dir.string(), out, errors) && ok;
+    for (std::size_t i = before; i < out.size(); ++i)
+      out[i].shared = true;
+  }
+  return ok;
+}
+
 bool read_carried_groups(const std::string &path, std::string_view content,
                          std::vector<CarriedGroup> &out, Diagnostics &errors) {
   bool ok = true;

@@ -16,6 +16,7 @@
 namespace qzcat {
 
 inline constexpr const char *carried_groups_file = "carried-groups.txt";
+inline constexpr const char *shared_overlays_file = "shared-overlays.txt";
 
 // The .msg files of a directory, sorted by name.
 std::vector<std::string> list_sources(const std::string &directory,
@@ -25,6 +26,13 @@ std::vector<std::string> list_sources(const std::string &directory,
 // (165.msg) may open that group only.
 bool read_source_directory(const std::string &directory,
                            std::vector<SourceFile> &out, Diagnostics &errors);
+
+// A locale's overlay: the .msg files of its directory and, if it has a
+// shared-overlays.txt, those of the directories it lists (one a line,
+// relative to the directory above the locale's, "#" starting a comment),
+// marked shared.
+bool read_overlay(const std::string &locale_dir, std::vector<SourceFile> &out,
+                  Diagnostics &errors);
 
 struct CarriedGroup {
   int group = 0;

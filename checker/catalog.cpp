@@ -67,7 +67,7 @@ bool load_locale(const EnglishSources &english, const std::string &directory,
   std::vector<qzcat::CarriedGroup> carried;
   std::vector<qzcat::SourceFile> overlay;
   bool ok = qzcat::read_carried_groups_file(carried_path, carried, errors);
-  ok = qzcat::read_source_directory(directory, overlay, errors) && ok;
+  ok = qzcat::read_overlay(directory, overlay, errors) && ok;
   std::vector<qzcat::SourceMessage> merged;
   ok = qzcat::merge_locale(english.files, carried_path, carried, overlay,
                            merged, errors) &&

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace {
 
 using qztest::TempDir;
@@ -56,6 +58,41 @@ TEST(Merge, OverlayReplacesAddsAndDropsWithinCarriedGroups) {
   EXPECT_EQ(got, (std::vector<std::string>{
                      "159/392 NOTE: note", "159/572 Test de H0 : Kappa = 0",
                      "159/739 only here", "212/126 ", "212/152 filled"}));
+}
+
+// Wordings that several locales share stand once in a shared overlay that
+// each names; a locale's own text wins, and the shared groups it does not
+// carry are not its part.
+TEST(Merge, SharedOverlaysAndTheLocalesOwnTexts) {
+  TempDir dir;
+  write_english(dir);
+  dir.write("shared/159.msg", "group 159\n392 |NOTE: shared|\n"
+                              "572 |shared 572|\n");
+  dir.write("shared/860.msg", "group 860\n1 |Panel %i, shared|\n");
+  dir.write("xx/carried-groups.txt", "159\n");
+  dir.write("xx/shared-overlays.txt",
+            "# the wordings of the variant\nshared\n");
+  dir.write("xx/159.msg", "group 159\n572 |own 572|\n");
+  const Merged m = merge(dir);
+  ASSERT_TRUE(m.ok) << (m.errors.empty() ? "" : m.errors[0].format());
+  std::vector<std::string> got;
+  for (const auto &msg : m.messages)
+    got.push_back(std::to_string(msg.number) + " " + msg.text);
+  EXPECT_EQ(got, (std::vector<std::string>{"392 NOTE: shared", "572 own 572",
+                                           "947 Odds Ratios"}));
+
+  // A key given twice within the shared layer is refused; so is a shared
+  // directory that is not there.
+  dir.write("shared/x.msg", "group 159\n392 |again|\n");
+  EXPECT_FALSE(merge(dir).ok);
+  std::filesystem::remove(dir.file("shared/x.msg"));
+  dir.write("xx/shared-overlays.txt", "elsewhere\n");
+  const Merged missing = merge(dir);
+  ASSERT_FALSE(missing.ok);
+  EXPECT_EQ(missing.errors[0].format(),
+            dir.file("xx/shared-overlays.txt") +
+                ":1: error: shared overlay: \"elsewhere\" is no directory "
+                "beside xx");
 }
 
 TEST(Merge, WhollyEnglishGroupNeedsNoFile) {
@@ -123,8 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"CarriedWord", "159 all", "", "",
                 "DIR/xx/carried-groups.txt:1: error: malformed line: \"all\" "
                 "is not a group number"},
-        Refusal{"GroupOutsideItsFile", "159", "212.msg",
-                "group 159\n572 |a|\n",
+        Refusal{"GroupOutsideItsFile", "159", "212.msg", "group 159\n572 |a|\n",
                 "DIR/xx/212.msg:1: error: group outside its file: this line "
                 "opens group 159, but 212.msg holds group 212 only"},
         Refusal{"BadOverlayLine", "159", "159.msg", "group 159\n572 Test\n",
