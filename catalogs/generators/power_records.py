@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes catalogs/en/732.msg (power and sample size analysis, the POWERPLAN
 procedure) and catalogs/en/741.msg (power and sample size for linear models,
-the LINPLAN procedure).
+the LINPLAN procedure) from the lines of power-records.tsv.
 
 Most of both groups is records of forms. Every analysis parameter has a run
 of consecutive numbers that gives it in each form the procedure prints:
@@ -11,1366 +11,261 @@ of consecutive numbers that gives it in each form the procedure prints:
     four forms  KEYWORD, Name, short column heading, long column heading
     two forms   KEYWORD, Name (option values, test statistics, statements)
 
-Headings are split headings: "N per Group" prints on two lines, and a word
-broken across two lines carries the split mark ("/Sensi-/tivity").
-
 A parameter that takes a list of values, one per group (GRPMEANS=), has a
-second run right after its own for the elements of the list, each form with
-"%d" for the element's index: two forms ("Mean%d", "Group %d Mean") or four
-("Mean%d", "Group %d Mean", "Mean%d", "Group %d Mean") where the elements
-are printed as columns.
+second run right after its own for the forms of the list's elements.
 
 Forms that are no longer printed keep their number and their words and gain
-the suffix " (** not used **)":
-  - the descriptive label of every six-form record, except for the
-    quantities the procedure solves for and plots (live=True); the label
-    belonged to the parameter definitions listing, which is no longer
-    printed;
-  - the abbreviation, which headed the columns of the compact scenario
-    listing, except where it still names a variable of the OUT= data set
-    (OUT_VARIABLES and the live quantities);
-  - the long heading where it reads the same as the name: the Fixed
-    Scenario Elements table prints the name instead (heading=True marks
-    the results columns that still print it);
-  - every form but the keyword of a parameter the procedure no longer
-    accepts (old=True): per-group scalar options replaced by list options
-    (N1=, MEAN1=, HAZARD1=) and names that were replaced (TAILS= by SIDES=,
-    ZCRIT and TCRIT by CRITVAL).
+a suffix. The records say, by their flags, what a parameter is; this script
+holds the rules that make retired forms of that:
+  - in 732, the descriptive label of every six-form record but those of
+    the quantities solved for (live); the abbreviation, except for those
+    and where it names an OUT= variable (out); the long heading where it
+    reads the same as the name, unless the column still prints it
+    (heading); and every form but the keyword of a parameter that is no
+    longer accepted (old);
+  - in 741, the descriptive label of every record, every form but the
+    keyword of an old parameter, and an abbreviation that is marked so.
 
-Group 741 has sixteen six-form records at 38 to 133; its retired forms carry
-the suffixes " *** not used ***", " (*** not used ***)" and
-" (*** not used)".
+Edit the records, not the generated files, and run from anywhere:
 
-The messages outside the records (titles, table titles, analyses, notes,
-errors) are data in this script as well. Run from anywhere:
+    python3 catalogs/generators/power_records.py [--output DIR]
 
-    python3 catalogs/generators/power_records.py
+The files are written through qzcc (tools/catalog_io.py); DIR defaults to
+catalogs/en.
 """
+import argparse
 import pathlib
+import sys
 
-SUFFIX = " (** not used **)"
+HERE = pathlib.Path(__file__).resolve().parent
+sys.path.insert(0, str(HERE.parents[1] / "tools"))
+import catalog_io  # noqa: E402
 
+RECORDS = HERE / "power-records.tsv"
 
-class Run:
-    """One parameter: its keyword, its other forms, its element forms."""
-
-    def __init__(self, forms, retired, elem=()):
-        self.forms = list(forms)
-        self.retired = set(retired)       # indexes into forms
-        self.elem = list(elem)
-
-    def texts(self):
-        out = [f + SUFFIX if i in self.retired else f
-               for i, f in enumerate(self.forms)]
-        return out, self.elem
+# Record kinds: their number of forms and the numbers of forms their
+# elements may have.
+FORMS = {"six": 6, "four": 4, "two": 2}
+ELEMENT_FORMS = {"six": (2, 4), "four": (2,), "two": ()}
+NAME, ABBREVIATION, LONG, LABEL = 1, 2, 4, 5   # indexes into six forms
 
 
-# Parameters whose abbreviation still names a variable of the OUT= data set
-# (besides the quantities solved for, live=True); the other abbreviations
-# headed the columns of the compact scenario listing and are retired.
-OUT_VARIABLES = {
-    "ALPHA", "SIDES", "POWER", "NTOTAL", "NPERGROUP", "GRPNS", "NPAIRS",
-    "NGROUPS", "DROPOUT", "NENROLL", "NEVAL", "NONADHERE", "DROPIN",
-    "CONFLEVEL", "NENDPOINTS", "ENDPTCORR", "ALPHAADJ",
-    "MEAN", "NULLMEAN", "SD", "DIFFSD", "CV", "GMEAN", "NULLGMEAN", "DELTA",
-    "NULLDELTA", "MEANRATIO", "NULLRATIO", "LOWER", "UPPER", "MARGIN",
-    "NULLSD", "SDRATIO", "NULLSDRATIO",
-    "PROB", "NULLPROB", "REFPROB", "PROBDIFF", "NULLPROBDIFF", "OR", "NULLOR",
-    "RR", "NULLRR",
-    "RHO", "NULLRHO", "KAPPA", "NULLKAPPA", "ICC", "NULLICC", "CALPHA",
-    "NULLCALPHA",
-    "R2FULL", "R2DIFF", "R2REDUCED", "SLOPE", "NULLSLOPE",
-    "RATE", "NULLRATE", "RATERATIO", "NULLRATERATIO", "HR", "NULLHR",
-    "ACTPOWER", "NOMPOWER", "ACTALPHA", "NOMALPHA", "NFRACTTOT", "NFRACTPG",
-    "NFRACTPAIRS", "NFRACTCLUSTERS", "NFRACTEVENTS", "NONCENT", "CRITVAL",
-    "DF", "EXPSTAT", "SEEST", "EXPHW", "ACTPROBWIDTH", "NOMPROBWIDTH",
-    "EXPDISC", "GRPEVENTS", "DESIGNEFF", "NSIM", "POWERSE",
-    "POWERLOWER", "POWERUPPER",
-}
+class RecordError(Exception):
+    pass
 
 
-def P(kw, name, abbr, short, long, label, live=False, old=False, elem=(),
-      heading=False):
-    """A six-form parameter record."""
-    assert len(elem) in (0, 2, 4), kw
-    if old:
-        retired = range(1, 6)
-    else:
-        retired = [] if live else [5]
-        if not live and kw not in OUT_VARIABLES:
-            retired.append(2)
-        if long == name and not heading:
-            retired.append(4)
-    return Run([kw, name, abbr, short, long, label], retired, elem)
-
-
-def Q(kw, name, short, long, old=False, elem=()):
-    """A four-form parameter record."""
-    assert len(elem) in (0, 2), kw
-    return Run([kw, name, short, long], range(1, 4) if old else [], elem)
-
-
-def V(kw, name, old=False):
-    """A two-form record: an option value, a test, a statement, an option."""
-    return Run([kw, name], [1] if old else [])
-
-
-def E(name, full, short=None, long=None):
-    """The forms of the elements of a list parameter."""
-    return (name, full) if short is None else (name, full, short, long)
-
-
-# Each area: (numbers left free before it, subject, records). The records
-# start at 306 and end at 2863.
-AREAS = [
-    (0, "design, error rates and sample sizes", [
-        P("ALPHA", "Alpha", "Alpha", "Alpha", "Significance Level",
-          "Significance level of the test"),
-        P("SIDES", "Sides", "Sides", "Sides", "Number of Sides",
-          "Number of sides of the test, or the direction of a one-sided test"),
-        V("UPPERTAIL", "Upper one-sided"),
-        V("LOWERTAIL", "Lower one-sided"),
-        V("TWOSIDED", "Two-sided"),
-        P("POWER", "Power", "Power", "Power", "Nominal Power",
-          "Probability of rejecting the null hypothesis", live=True),
-        P("NTOTAL", "N Total", "NTot", "N Total", "Total Sample Size",
-          "Total sample size over all groups", live=True),
-        P("NPERGROUP", "N per Group", "NperGrp", "N per Group",
-          "Sample Size per Group", "Sample size in each group", live=True),
-        P("GRPNS", "Group Sample Sizes", "GrpNs", "Group Ns",
-          "Group Sample Sizes", "Sample sizes of the groups",
-          elem=E("N%d", "Group %d N", "N%d", "Group %d Sample Size")),
-        P("NPAIRS", "Number of Pairs", "NPairs", "N Pairs", "Number of Pairs",
-          "Number of pairs of observations", live=True),
-        P("NGROUPS", "Number of Groups", "NGrp", "N Groups", "Number of Groups",
-          "Number of groups compared"),
-        P("DROPOUT", "Dropout Rate", "Drop", "Drop-out", "Expected Dropout Rate",
-          "Expected proportion of enrolled subjects who provide no outcome"),
-        P("NENROLL", "N Enrolled", "NEnr", "N Enrolled", "Sample Size to Enroll",
-          "Sample size to enroll, inflated for the expected dropout"),
-        P("NEVAL", "N Evaluable", "NEval", "N Eval", "Evaluable Sample Size",
-          "Number of subjects expected to provide an outcome"),
-        P("NONADHERE", "Non-Adherence Rate", "NonAdh", "Non-Adher",
-          "Non-Adherence Rate",
-          "Proportion of treated subjects expected not to take the treatment"),
-        P("DROPIN", "Drop-In Rate", "DropIn", "Drop-In", "Drop-In Rate",
-          "Proportion of control subjects expected to take the treatment"),
-        P("CONFLEVEL", "Confidence Level", "ConfLev", "Conf Level",
-          "Confidence Level", "Confidence level of the interval"),
-        P("NENDPOINTS", "Number of Endpoints", "NEnd", "N Endpts",
-          "Number of Endpoints",
-          "Number of endpoints tested, for the multiplicity adjustment"),
-        P("ENDPTCORR", "Endpoint Correlation", "EndCorr", "Endpt Corr",
-          "Correlation of Endpoints",
-          "Common correlation between the test statistics of the endpoints"),
-        P("ALPHAADJ", "Adjusted Alpha", "AdjAlpha", "Adj Alpha",
-          "Adjusted Alpha",
-          "Significance level of each test after the multiplicity adjustment"),
-        P("BETA", "Beta", "Beta", "Beta", "Type II Error",
-          "Type II error rate, one minus the power", old=True),
-        P("PCTPOWER", "Power in Percent", "PctPwr", "Pct Power",
-          "Power in Percent", "Power expressed as a percentage"),
-        P("TAILS", "Tails", "Tails", "Tails", "Number of Tails",
-          "Number of tails of the test", old=True),
-        P("ONESIDED", "One-Sided Test", "1-Sided", "One-Sided",
-          "One-Sided Test", "Indicator of a one-sided test"),
-        P("ALPHA1", "One-Sided Alpha", "Alpha1", "1-Sided Alpha",
-          "One-Sided Alpha", "Significance level of a one-sided test"),
-        P("ALPHA2", "Two-Sided Alpha", "Alpha2", "2-Sided Alpha",
-          "Two-Sided Alpha", "Significance level of a two-sided test"),
-        P("CONFCOEF", "Confidence Coefficient", "ConfCoef", "Conf Coef",
-          "Confidence Coefficient", "One minus the significance level"),
-        P("NSUBJECTS", "Number of Subjects", "NSubj", "N Subjects",
-          "Number of Subjects", "Total number of subjects", old=True),
-        P("NPERARM", "N per Arm", "NPA", "N per Arm", "Sample Size per Arm",
-          "Sample size in each treatment arm", old=True),
-        P("N1", "N Group 1", "N1", "N Group 1", "Sample Size Group 1",
-          "Sample size of group 1", old=True),
-        P("N2", "N Group 2", "N2", "N Group 2", "Sample Size Group 2",
-          "Sample size of group 2", old=True),
-        P("NCONTROL", "N Control", "NCtl", "N Control", "Sample Size Control",
-          "Sample size of the control group"),
-        P("NTREAT", "N Treatment", "NTrt", "N Treat", "Sample Size Treatment",
-          "Sample size of the treatment group"),
-        P("ALLOCRATIO", "Allocation Ratio", "AllocR", "Alloc Ratio",
-          "Allocation Ratio",
-          "Ratio of the treatment to the control sample size"),
-        P("WEIGHT1", "Weight Group 1", "Wt1", "Weight Group 1",
-          "Allocation Weight 1", "Allocation weight of group 1", old=True),
-        P("WEIGHT2", "Weight Group 2", "Wt2", "Weight Group 2",
-          "Allocation Weight 2", "Allocation weight of group 2", old=True),
-        P("PCTDROPOUT", "Percent Dropout", "PctDrop", "Pct Dropout",
-          "Percent Dropout",
-          "Expected dropout as a percentage of enrolled subjects", old=True),
-        P("NTESTS", "Number of Tests", "NTests", "N Tests", "Number of Tests",
-          "Number of tests for the Bonferroni adjustment", old=True),
-        P("COSTRATIO", "Cost Ratio", "CostR", "Cost Ratio", "Cost Ratio per Subject",
-          "Ratio of the cost of a treated subject to that of a control"),
-        P("BUDGET", "Total Budget", "Budget", "Total Budget", "Total Study Budget",
-          "Total budget that limits the sample size"),
-        P("COSTPERSUBJ", "Cost per Subject", "CostSubj", "Cost per Subject",
-          "Cost per Subject", "Cost of one subject in the study"),
-        P("POPSIZE", "Population Size", "PopN", "Pop Size", "Population Size",
-          "Size of the finite population sampled"),
-        P("SAMPFRAC", "Sampling Fraction", "SampFr", "Samp Frac",
-          "Sampling Fraction",
-          "Fraction of the finite population that is sampled"),
-        P("NINTERIM", "Number of Interim Analyses", "NInt", "N Interim",
-          "Interim Analyses", "Number of planned interim analyses"),
-        P("INFOFRAC", "Information Fraction", "InfoFr", "Info Frac",
-          "Information Fraction",
-          "Fraction of the information at the interim analysis"),
-        P("PRIORMEAN", "Prior Mean of Effect", "PriorM", "Prior Mean",
-          "Prior Mean of Effect",
-          "Mean of the prior distribution of the effect, for assurance"),
-        P("PRIORSD", "Prior Std Dev of Effect", "PriorSD", "Prior SD",
-          "Prior SD of Effect",
-          "Standard deviation of the prior distribution of the effect"),
-        P("GRPWTS", "Group Weights", "GrpWts", "Group Weights",
-          "Allocation Weights", "Relative allocation weights of the groups",
-          elem=E("Weight%d", "Group %d Weight", "Weight%d", "Group %d Weight")),
-    ]),
-    (10, "means, paired means, lognormal data, equivalence and variances", [
-        P("MEAN", "Mean", "Mean", "Mean", "True Mean", "Assumed true mean"),
-        P("NULLMEAN", "Null Mean", "Mean0", "Null Mean", "Null Mean",
-          "Mean under the null hypothesis"),
-        P("SD", "Standard Deviation", "StdDev", "Std Dev", "Standard Deviation",
-          "Assumed common standard deviation"),
-        P("DIFFSD", "Std Dev of Differences", "SDDiff", "SD of Diffs",
-          "Std Dev of Differences",
-          "Standard deviation of the paired differences"),
-        P("CV", "Coefficient of Variation", "CoefVar", "Coef Var", "Coefficient of Variation",
-          "Coefficient of variation on the original scale"),
-        P("GMEAN", "Geometric Mean", "GeoMean", "Geo Mean", "Geometric Mean",
-          "Assumed true geometric mean"),
-        P("NULLGMEAN", "Null Geometric Mean", "GeoMean0", "Null GM",
-          "Null Geometric Mean", "Geometric mean under the null hypothesis"),
-        P("PAIRMEANS", "Pair Member Means", "PMeans", "Paired Means",
-          "Means of Pair Members",
-          "Means of the first and second members of a pair",
-          elem=E("PairMean%d", "Member %d Mean", "Mean%d", "Member %d Mean")),
-        P("PAIRSDS", "Pair Member Std Devs", "PSDs", "Paired SDs",
-          "Std Devs of Pair Members",
-          "Standard deviations of the members of a pair",
-          elem=E("PairSD%d", "Member %d Std Dev", "SD%d", "Member %d Std Dev")),
-        P("PAIRCVS", "Pair Member CVs", "PCVs", "Paired CVs",
-          "CVs of Pair Members",
-          "Coefficients of variation of the members of a pair",
-          elem=E("PairCV%d", "Member %d CV")),
-        P("PAIRCORR", "Correlation within Pairs", "PCorr", "Pair Corr",
-          "Correlation within Pairs",
-          "Correlation between the members of a pair"),
-        P("PREMEAN", "Pre-Treatment Mean", "PreMean", "Pre Mean",
-          "Pre-Treatment Mean", "Mean before treatment"),
-        P("POSTMEAN", "Post-Treatment Mean", "PostMean", "Post Mean",
-          "Post-Treatment Mean", "Mean after treatment"),
-        P("PRESD", "Pre-Treatment Std Dev", "PreSD", "Pre SD",
-          "Pre-Treatment Std Dev", "Standard deviation before treatment"),
-        P("POSTSD", "Post-Treatment Std Dev", "PostSD", "Post SD",
-          "Post-Treatment Std Dev", "Standard deviation after treatment"),
-        P("DELTA", "Mean Difference", "Diff", "Mean Diff", "Mean Difference",
-          "Assumed difference between the means"),
-        P("NULLDELTA", "Null Difference", "Diff0", "Null Diff", "Null Difference",
-          "Mean difference under the null hypothesis"),
-        P("GRPMEANS", "Group Means", "GrpMeans", "Group Means", "Assumed Group Means",
-          "Assumed means of the groups",
-          elem=E("Mean%d", "Group %d Mean", "Mean%d", "Group %d Mean")),
-        P("GRPSDS", "Group Std Devs", "GrpSDs", "Group SDs", "Group Std Devs",
-          "Standard deviations of the groups",
-          elem=E("SD%d", "Group %d Std Dev", "SD%d", "Group %d Std Dev")),
-        P("MEAN1", "Mean Group 1", "Mean1", "Mean Group 1", "Mean of Group 1",
-          "Mean of group 1", old=True),
-        P("MEAN2", "Mean Group 2", "Mean2", "Mean Group 2", "Mean of Group 2",
-          "Mean of group 2", old=True),
-        P("SD1", "Std Dev Group 1", "SD1", "SD Group 1", "Std Dev of Group 1",
-          "Standard deviation of group 1", old=True),
-        P("SD2", "Std Dev Group 2", "SD2", "SD Group 2", "Std Dev of Group 2",
-          "Standard deviation of group 2", old=True),
-        P("CV1", "CV Group 1", "CV1", "CV Group 1", "CV of Group 1",
-          "Coefficient of variation of group 1", old=True),
-        P("CV2", "CV Group 2", "CV2", "CV Group 2", "CV of Group 2",
-          "Coefficient of variation of group 2", old=True),
-        P("VAR", "Variance", "Var", "Var", "Common Variance",
-          "Assumed common variance", old=True),
-        P("DIFFVAR", "Variance of Differences", "VarDiff", "Var of Diffs",
-          "Variance of Differences", "Variance of the paired differences"),
-        P("SEM", "Standard Error of Mean", "SEM", "SE Mean", "Std Error of Mean",
-          "Standard error of the sample mean"),
-        P("RANGE", "Expected Range", "Range", "Range", "Expected Range",
-          "Expected range of the data, from which the standard deviation is "
-          "taken"),
-        P("ESD", "Standardized Difference", "d", "Std Diff",
-          "Standardized Difference",
-          "Mean difference divided by the common standard deviation"),
-        P("PCTDIFF", "Percent Difference", "PctDiff", "Pct Diff",
-          "Percent Difference",
-          "Difference of the means as a percentage of the first mean"),
-        P("MEANRATIO", "Mean Ratio", "Ratio", "Mean Ratio", "Ratio of Means",
-          "Ratio of the second group mean to the first"),
-        P("NULLRATIO", "Null Ratio", "Ratio0", "Null Ratio", "Null Mean Ratio",
-          "Ratio of means under the null hypothesis"),
-        P("LOGSD", "Std Dev of Log", "SDLog", "SD Log", "Std Dev on Log Scale",
-          "Standard deviation of the log-transformed response"),
-        P("LOGRATIO", "Log Mean Ratio", "LogRatio", "Log Ratio",
-          "Log of Mean Ratio", "Natural logarithm of the ratio of means"),
-        P("GMRATIO", "Geometric Mean Ratio", "GMR", "GM Ratio",
-          "Geometric Mean Ratio", "Geometric Mean ratio"),
-        P("NULLGMRATIO", "Null Geometric Mean Ratio", "GMR0", "Null GMR",
-          "Null Geometric Mean Ratio", "Null Geometric Mean ratio"),
-        P("PCTCV", "Percent CV", "PctCV", "Pct CV", "CV in Percent",
-          "Coefficient of variation expressed as a percentage"),
-        P("LOWER", "Lower Bound", "Lower", "Lower Bound", "Lower Equiv Bound",
-          "Lower equivalence bound"),
-        P("UPPER", "Upper Bound", "Upper", "Upper Bound", "Upper Equiv Bound",
-          "Upper equivalence bound"),
-        P("MARGIN", "Margin", "Margin", "Margin", "Non-Inferiority Margin",
-          "Non-inferiority or superiority margin"),
-        P("RETENTION", "Fraction Retained", "Retain", "Frac Retained",
-          "Fraction of Effect Retained",
-          "Fraction of the active control effect that must be preserved"),
-        P("ACTIVEEFFECT", "Active Control Effect", "ActEff", "Active Effect",
-          "Active Control Effect",
-          "Effect of the active control against placebo"),
-        P("DELTAL", "Lower Delta", "DeltaL", "Delta Lower", "Lower Delta",
-          "Lower limit of the equivalence interval", old=True),
-        P("DELTAU", "Upper Delta", "DeltaU", "Delta Upper", "Upper Delta",
-          "Upper limit of the equivalence interval", old=True),
-        P("EQMARGIN", "Equivalence Margin", "EqMarg", "Equiv Margin",
-          "Equivalence Margin",
-          "Half-width of a symmetric equivalence interval"),
-        P("NIMARGIN", "NI Margin", "NIMarg", "NI Margin", "Non-Inferiority Delta",
-          "Non-inferiority margin", old=True),
-        P("SUPMARGIN", "Superiority Margin", "SupMarg", "Sup Margin",
-          "Superiority Margin", "Superiority margin"),
-        P("NULLSD", "Null Std Dev", "StdDev0", "Null SD", "Null Std Deviation",
-          "Standard deviation under the null hypothesis"),
-        P("SDRATIO", "Std Dev Ratio", "SDRatio", "SD Ratio", "Ratio of Std Devs",
-          "Ratio of the second group standard deviation to the first"),
-        P("NULLSDRATIO", "Null Std Dev Ratio", "SDRatio0", "Null SD Ratio",
-          "Null Ratio of Std Devs",
-          "Ratio of standard deviations under the null hypothesis"),
-        P("VARRATIO", "Variance Ratio", "VarRatio", "Var Ratio",
-          "Ratio of Variances", "Ratio of the group variances"),
-        P("NULLVAR", "Null Variance", "Var0", "Null Var", "Null Variance",
-          "Variance under the null hypothesis", old=True),
-        P("WITHINSD", "Within-Subject Std Dev", "WithinSD", "Within SD",
-          "Within-Subject Std Dev",
-          "Within-subject standard deviation in a crossover design"),
-        P("WITHINCV", "Within-Subject CV", "WithinCV", "Within CV", "Within-Subject CV",
-          "Within-subject coefficient of variation in a crossover design"),
-        P("WITHINVAR", "Within-Subject Variance", "WVar", "Within Var",
-          "Within-Subject Variance",
-          "Within-subject variance in a crossover design"),
-        P("PERIODS", "Number of Periods", "NPer", "N Periods", "Number of Periods",
-          "Number of treatment periods of the crossover design"),
-        P("NSEQUENCES", "Number of Sequences", "NSeq", "N Seq",
-          "Number of Sequences", "Number of treatment sequences"),
-        P("GRPCVS", "Group CVs", "GrpCVs", "Group CVs", "Group Coeffs of Variation",
-          "Coefficients of variation of the groups",
-          elem=E("CV%d", "Group %d CV")),
-    ]),
-    (6, "proportions: one and two samples, paired, stratified, ordered", [
-        P("PROB", "Proportion", "Prop", "Prop", "True Proportion",
-          "Assumed true proportion"),
-        P("NULLPROB", "Null Proportion", "Prop0", "Null Prop", "Null Proportion",
-          "Proportion under the null hypothesis"),
-        P("GRPPROBS", "Group Proportions", "GrpProbs", "Group Props",
-          "Group Proportions", "Assumed proportions of the groups",
-          elem=E("Prop%d", "Group %d Proportion", "Prop%d", "Group %d Proportion")),
-        P("REFPROB", "Reference Proportion", "PRef", "Ref Prop",
-          "Reference Proportion", "Proportion in the reference group"),
-        P("PROBDIFF", "Proportion Difference", "PDiff", "Prop Diff",
-          "Proportion Difference", "Difference between the group proportions"),
-        P("NULLPROBDIFF", "Null Proportion Difference", "PDiff0", "Null PDiff",
-          "Null Proportion Difference",
-          "Proportion difference under the null hypothesis"),
-        P("OR", "Odds Ratio", "OddsR", "Odds Ratio", "Assumed Odds Ratio",
-          "Odds ratio of the second group to the first"),
-        P("NULLOR", "Null Odds Ratio", "OddsR0", "Null OR", "Null Odds Ratio",
-          "Odds ratio under the null hypothesis"),
-        P("RR", "Relative Risk", "RelRisk", "Rel Risk", "Relative Risk",
-          "Ratio of the second group proportion to the first"),
-        P("NULLRR", "Null Relative Risk", "RelRisk0", "Null RR", "Null Relative Risk",
-          "Relative risk under the null hypothesis"),
-        P("P1", "Proportion Group 1", "P1", "Prop Group 1", "Proportion Group 1",
-          "Proportion in group 1", old=True),
-        P("P2", "Proportion Group 2", "P2", "Prop Group 2", "Proportion Group 2",
-          "Proportion in group 2", old=True),
-        P("PCONTROL", "Control Proportion", "PCtl", "Prop Control",
-          "Control Proportion", "Proportion in the control group"),
-        P("PTREAT", "Treatment Proportion", "PTrt", "Prop Treat",
-          "Treatment Proportion", "Proportion in the treatment group"),
-        P("ODDS1", "Odds Group 1", "Odds1", "Odds Group 1", "Odds of Group 1",
-          "Odds of a response in group 1"),
-        P("ODDS2", "Odds Group 2", "Odds2", "Odds Group 2", "Odds of Group 2",
-          "Odds of a response in group 2"),
-        P("PBAR", "Average Proportion", "PBar", "Avg Prop", "Average Proportion",
-          "Average of the two group proportions"),
-        P("ESH", "Arcsine Effect Size", "h", "Effect h", "Arcsine Effect Size",
-          "Difference of the arcsine-transformed proportions"),
-        P("LOGOR", "Log Odds Ratio", "LogOR", "Log OR", "Log Odds Ratio",
-          "Natural logarithm of the odds ratio"),
-        P("LOGRR", "Log Relative Risk", "LogRR", "Log RR", "Log Relative Risk",
-          "Natural logarithm of the relative risk"),
-        P("PROBRATIO", "Proportion Ratio", "PRatio", "Prop Ratio",
-          "Ratio of Proportions", "Ratio of the group proportions"),
-        P("PCTREDUCTION", "Percent Reduction", "PctRed", "Pct Reduct",
-          "Percent Reduction",
-          "Relative reduction of the proportion in percent"),
-        P("ABSRISKRED", "Absolute Risk Reduction", "ARR", "Abs Risk Reduct",
-          "Absolute Risk Reduction",
-          "Reduction of the event proportion by the treatment"),
-        P("NNT", "Number Needed to Treat", "NNT", "NNT", "Number Needed to Treat",
-          "Reciprocal of the absolute risk reduction"),
-        P("CONTCORR", "Continuity Correction", "ContCorr", "Cont Corr",
-          "Continuity Correction",
-          "Continuity correction applied to the test statistic"),
-        P("DISCPROBS", "Discordant Proportions", "DiscProbs", "Disc Props",
-          "Discordant Proportions",
-          "Proportions of the two kinds of discordant pairs",
-          elem=E("Disc%d", "Discordant Proportion %d", "Disc%d",
-                 "Discordant Proportion %d")),
-        P("TOTDISC", "Total Discordant Proportion", "TotDisc", "Total Disc",
-          "Total Discordant", "Proportion of discordant pairs"),
-        P("DISCRATIO", "Discordant Ratio", "DiscRatio", "Disc Ratio",
-          "Discordant Ratio", "Ratio of the two discordant proportions"),
-        P("DISCDIFF", "Discordant Difference", "DiscDiff", "Disc Diff",
-          "Discordant Difference",
-          "Difference of the two discordant proportions"),
-        P("P10", "Proportion Success-Failure", "P10", "P10", "Success-Failure",
-          "Proportion of pairs with success first and failure second"),
-        P("P01", "Proportion Failure-Success", "P01", "P01", "Failure-Success",
-          "Proportion of pairs with failure first and success second"),
-        P("PAIRPROBS", "Pair Member Proportions", "PProbs", "Paired Props",
-          "Proportions of Pair Members",
-          "Success proportions of the first and second members of a pair",
-          elem=E("PairProp%d", "Member %d Proportion")),
-        P("PHICORR", "Phi Correlation", "Phi", "Phi", "Phi Correlation",
-          "Correlation between the paired binary responses"),
-        P("CONTROLSPERCASE", "Controls per Case", "CtlCase", "Ctls per Case",
-          "Controls per Case", "Number of matched controls for each case"),
-        P("EXPPROBCTL", "Exposure Proportion in Controls", "PExp", "Exp Prop",
-          "Exposure in Controls",
-          "Proportion of the controls exposed to the risk factor"),
-        P("NSTRATA", "Number of Strata", "NStrata", "N Strata", "Number of Strata",
-          "Number of strata"),
-        P("STRATWTS", "Stratum Weights", "StrWts", "Stratum Weights",
-          "Stratum Sample Shares", "Relative shares of the sample in the strata",
-          elem=E("StratumWt%d", "Stratum %d Weight")),
-        P("STRATPROBS", "Stratum Reference Proportions", "StrProbs",
-          "Stratum Props", "Stratum Ref Proportions",
-          "Reference group proportions in the strata",
-          elem=E("StratumProp%d", "Stratum %d Reference Proportion")),
-        P("DOSES", "Dose Scores", "Doses", "Dose Scores", "Dose Scores",
-          "Scores of the ordered groups in the trend test",
-          elem=E("Dose%d", "Group %d Dose Score")),
-        P("NCATS", "Number of Categories", "NCat", "N Cats", "Number of Categories",
-          "Number of response categories"),
-        P("CATPROBS", "Category Proportions", "CatProbs", "Category Props",
-          "Category Proportions",
-          "Assumed proportions of the response categories",
-          elem=E("CatProp%d", "Category %d Proportion", "Cat%d",
-                 "Category %d Proportion")),
-        P("CUMOR", "Cumulative Odds Ratio", "CumOR", "Cum OR",
-          "Cumulative Odds Ratio",
-          "Common odds ratio of the cumulative category proportions"),
-        P("ESW", "Effect Size w", "w", "Effect w", "Effect Size w",
-          "Chi-square effect size of the category proportions"),
-        P("NULLCATPROBS", "Null Category Proportions", "CatProbs0",
-          "Null Cat Props", "Null Category Proportions",
-          "Proportions of the response categories under the null hypothesis",
-          elem=E("NullCatProp%d", "Null Category %d Proportion")),
-    ]),
-    (4, "correlation, agreement and reliability", [
-        P("RHO", "Correlation", "Corr", "Corr", "True Correlation",
-          "Assumed true correlation"),
-        P("NULLRHO", "Null Correlation", "Corr0", "Null Corr", "Null Correlation",
-          "Correlation under the null hypothesis"),
-        P("NPARTIAL", "Variables Partialled Out", "NPart", "N Partial",
-          "Variables Partialled Out",
-          "Number of variables partialled out of the correlation"),
-        P("PEARSONR", "Pearson r", "r", "r", "Pearson r",
-          "Pearson correlation coefficient", old=True),
-        P("NULLR", "Null r", "r0", "Null r", "Null Pearson r",
-          "Pearson correlation under the null hypothesis", old=True),
-        P("RHO1", "Correlation Group 1", "Rho1", "Corr Group 1",
-          "Correlation Group 1", "Correlation in group 1", old=True),
-        P("RHO2", "Correlation Group 2", "Rho2", "Corr Group 2",
-          "Correlation Group 2", "Correlation in group 2", old=True),
-        P("RHODIFF", "Correlation Difference", "RhoDiff", "Corr Diff",
-          "Correlation Difference",
-          "Difference between the two group correlations"),
-        P("ESQ", "Effect Size q", "q", "Effect q", "Effect Size q",
-          "Difference of the Fisher z-transformed correlations"),
-        P("FISHERZVAL", "Fisher z of Correlation", "z(r)", "Fisher z",
-          "Fisher z of Correlation",
-          "Fisher z transformation of the correlation"),
-        P("KAPPA", "Kappa", "Kappa", "Kappa", "True Kappa",
-          "Assumed chance-corrected agreement"),
-        P("NULLKAPPA", "Null Kappa", "Kappa0", "Null Kappa", "Null Kappa",
-          "Chance-corrected agreement under the null hypothesis"),
-        P("MARGPROB", "Marginal Positive Rate", "PPosR", "Marg Pos Rate",
-          "Marginal Positive Rate",
-          "Proportion of positive ratings of each rater"),
-        P("NRATINGS", "Ratings per Subject", "NRate", "N Ratings",
-          "Ratings per Subject", "Number of ratings of each subject"),
-        P("ICC", "Intraclass Correlation", "IntraCorr", "Intra Corr", "Intraclass Correlation",
-          "Correlation between two measurements of the same cluster or subject"),
-        P("NULLICC", "Null Intraclass Correlation", "IntraCorr0", "Null ICC",
-          "Null Intraclass Corr",
-          "Intraclass correlation under the null hypothesis"),
-        P("RELIABILITY", "Reliability of Measurement", "Reliab", "Reliab",
-          "Measurement Reliability",
-          "Reliability that attenuates the observed effect"),
-        P("CALPHA", "Coefficient Alpha", "CAlpha", "Coef Alpha",
-          "Coefficient Alpha", "Assumed internal consistency of the scale"),
-        P("NULLCALPHA", "Null Coefficient Alpha", "CAlpha0", "Null Coef Alpha",
-          "Null Coefficient Alpha",
-          "Internal consistency under the null hypothesis"),
-        P("NITEMS", "Number of Items", "NItems", "N Items", "Number of Items",
-          "Number of items in the scale"),
-        P("GRPRHOS", "Group Correlations", "GrpCorrs", "Group Corrs",
-          "Group Correlations", "Correlations in the groups compared",
-          elem=E("Corr%d", "Group %d Correlation")),
-    ]),
-    (2, "linear, logistic, Poisson and Cox regression; covariates", [
-        P("NPRED", "Number of Predictors", "NPred", "N Pred",
-          "Predictors in Full Model", "Number of predictors in the full model"),
-        P("NTESTED", "Predictors Tested", "NTest", "N Tested",
-          "Predictors Tested", "Number of predictors whose effect is tested"),
-        P("NREDUCED", "Predictors in Reduced Model", "NRed", "N Reduced",
-          "Predictors in Reduced Model",
-          "Number of predictors in the reduced model"),
-        P("R2FULL", "R-Square Full", "R2Full", "R-Sq Full", "R-Square Full Model",
-          "Squared multiple correlation of the full model"),
-        P("R2DIFF", "R-Square Difference", "R2Diff", "R-Sq Diff",
-          "R-Square Difference",
-          "Increase in R-square from the tested predictors"),
-        P("R2REDUCED", "R-Square Reduced", "R2Red", "R-Sq Reduced",
-          "R-Square Reduced Model",
-          "Squared multiple correlation of the reduced model"),
-        P("MULTR", "Multiple Correlation", "R", "Mult R", "Multiple Correlation",
-          "Multiple correlation of the full model"),
-        P("PARTIALR2", "Partial R-Square", "PR2", "Part R-Sq", "Partial R-Square",
-          "Partial R-square of the tested predictors"),
-        P("F2", "Effect Size f-Squared", "f2", "Effect f-Sq", "Effect Size f-Squared",
-          "R-square difference divided by one minus the full R-square"),
-        P("PCORR", "Partial Correlation", "PCorr", "Part Corr",
-          "Partial Correlation",
-          "Partial correlation of the tested predictor with the response"),
-        P("SLOPE", "Slope", "Slope", "Slope", "Regression Slope",
-          "Assumed slope of the regression line"),
-        P("NULLSLOPE", "Null Slope", "Slope0", "Null Slope", "Null Slope",
-          "Slope under the null hypothesis"),
-        P("BETA1", "Regression Coefficient", "B1", "Coef", "Regression Coefficient",
-          "Coefficient of the tested predictor"),
-        P("XSD", "Predictor Std Dev", "PredSD", "Pred SD", "Std Dev of Predictor",
-          "Standard deviation of the predictor"),
-        P("RESIDSD", "Residual Std Dev", "ResSD", "Resid SD", "Residual Std Dev",
-          "Standard deviation of the residual error"),
-        P("RESPPROB", "Response Probability", "PResp", "Resp Prob",
-          "Response Probability",
-          "Probability of a response at the mean of the covariate"),
-        P("BASEPROB", "Baseline Probability", "PBase", "Base Prob",
-          "Baseline Probability",
-          "Probability of a response at a covariate value of zero"),
-        P("UNITOR", "Odds Ratio per Unit", "UnitOR", "OR per Unit",
-          "Odds Ratio per Unit", "Odds ratio for a change of one unit in the "
-          "covariate"),
-        P("LOGITSLOPE", "Logit Slope", "LgtSlope", "Logit Slope", "Slope on Logit Scale",
-          "Change in the log odds for a change of one unit in the covariate"),
-        P("COVCHANGE", "Covariate Change", "CovChg", "Cov Change",
-          "Change in Covariate",
-          "Change in the covariate to which the odds ratio refers"),
-        P("COVMEAN", "Covariate Mean", "CovMean", "Cov Mean", "Covariate Mean",
-          "Mean of the covariate"),
-        P("COVSD", "Covariate Std Dev", "CovSD", "Cov SD", "Covariate Std Dev",
-          "Standard deviation of the covariate"),
-        P("COVVAR", "Covariate Variance", "CovVar", "Cov Var", "Covariate Variance",
-          "Variance of the covariate"),
-        P("COVPROB", "Covariate Proportion", "CovProb", "Cov Prop",
-          "Covariate Proportion",
-          "Proportion of subjects with a binary covariate equal to 1"),
-        P("R2OTHER", "R-Square with Other Covariates", "R2Oth", "R-Sq Other",
-          "R-Square with Other Covariates",
-          "R-square of the tested covariate on the other covariates"),
-        P("R2X", "Covariate R-Square", "R2X", "R-Sq X", "Covariate R-Square",
-          "R-square of the covariate on the other covariates"),
-        P("UNITRR", "Rate Ratio per Unit", "UnitRR", "RR per Unit",
-          "Rate Ratio per Unit",
-          "Rate ratio for a change of one unit in the covariate"),
-        P("BASERATE", "Baseline Event Rate", "BaseRate", "Base Rate",
-          "Baseline Event Rate",
-          "Event rate at the mean of the covariate"),
-        P("R2COV", "R-Square of Covariate", "R2Cov", "R-Sq Cov",
-          "R-Square of Covariate",
-          "R-square of the covariate of interest on the other covariates of the "
-          "Cox model"),
-        P("EVENTPROB", "Event Probability", "PEvent", "Event Prob",
-          "Probability of Event",
-          "Overall probability that a subject has an event during the study"),
-        P("NCOVARIATES", "Number of Covariates", "NCov", "N Cov",
-          "Number of Covariates", "Number of covariates adjusted for"),
-        P("BASECORR", "Baseline Correlation", "BaseCorr", "Base Corr",
-          "Baseline Correlation",
-          "Correlation between the baseline and the final measurement"),
-        P("NMEASURES", "Number of Measurements", "NMeas", "N Meas",
-          "Measurements per Subject",
-          "Number of repeated measurements of each subject"),
-        P("MEASCORR", "Correlation of Measurements", "MeasCorr", "Meas Corr",
-          "Correlation of Measurements",
-          "Correlation between two measurements of the same subject"),
-        P("AUTOCORR", "Autocorrelation", "AutoCorr", "Auto Corr", "Lag 1 Autocorr",
-          "Correlation of consecutive measurements of the same subject"),
-    ]),
-    (0, "analysis of variance and cluster designs", [
-        P("NULLCONTRAST", "Null Contrast Value", "Contr0", "Null Contrast",
-          "Null Contrast Value", "Value of the contrast under the null "
-          "hypothesis"),
-        P("NCONTRASTS", "Number of Contrasts", "NContr", "N Contrasts",
-          "Number of Contrasts",
-          "Number of contrasts tested, for the multiplicity adjustment"),
-        P("NLEVELS", "Number of Levels", "NLev", "N Levels", "Number of Levels",
-          "Number of levels of the factor", old=True),
-        P("MEANRANGE", "Range of Means", "MRange", "Mean Range", "Range of Means",
-          "Difference between the largest and the smallest group mean"),
-        P("MINDIFF", "Minimum Detectable Difference", "MinDiff", "Min Diff",
-          "Minimum Difference",
-          "Smallest difference between two group means to be detected"),
-        P("MEANSD", "Std Dev of Means", "SDMeans", "SD of Means",
-          "Std Dev of Means", "Standard deviation of the group means"),
-        P("ETASQ", "Eta-Squared", "EtaSq", "Eta-Sq", "Eta-Squared",
-          "Proportion of the variance explained by the groups"),
-        P("ESF", "Effect Size f", "f", "Effect f", "Effect Size f",
-          "Standard deviation of the means divided by the error standard "
-          "deviation"),
-        P("CLUSTERSIZE", "Cluster Size", "ClSize", "Cluster Size",
-          "Subjects per Cluster", "Average number of subjects in a cluster"),
-        P("NCLUSTERS", "Clusters per Group", "NClus", "N Clusters",
-          "Clusters per Group", "Number of clusters in each group", live=True),
-        P("CLUSTERCV", "Cluster Size CV", "ClCV", "Cluster CV",
-          "CV of Cluster Sizes",
-          "Coefficient of variation of the cluster sizes"),
-        P("CLUSTERN", "Subjects per Cluster", "ClN", "N per Cluster",
-          "Subjects per Cluster", "Number of subjects in each cluster",
-          old=True),
-        P("VIF", "Variance Inflation", "VIF", "VIF", "Variance Inflation",
-          "Variance inflation due to the clustering"),
-        P("CONTRAST", "Contrast Coefficients", "Contrast", "Contrast Coefs",
-          "Contrast Coefficients",
-          "Coefficients of the contrast of group means",
-          elem=E("Coef%d", "Group %d Coefficient", "Coef%d",
-                 "Group %d Coefficient")),
-    ]),
-    (2, "rank tests", [
-        P("PSUP", "Probability of Superiority", "PSup", "Prob Sup",
-          "Probability of Superiority",
-          "Probability that a response of group 2 exceeds one of group 1"),
-        P("PROBXGTY", "Prob(X>Y)", "PXY", "Prob X>Y", "Probability X > Y",
-          "Probability that X exceeds Y"),
-        P("SHIFT", "Location Shift", "Shift", "Loc Shift", "Location Shift",
-          "Shift between the two response distributions"),
-        P("SHIFTSD", "Shift in Std Devs", "ShiftSD", "Shift in SD",
-          "Shift in Std Devs",
-          "Location shift divided by the standard deviation"),
-        P("AREFACTOR", "Relative Efficiency", "ARE", "ARE", "Relative Efficiency",
-          "Asymptotic relative efficiency applied to the t test sample size"),
-        P("NBINS", "Number of Bins", "NBins", "N Bins", "Number of Bins",
-          "Number of bins in which continuous distributions are discretized"),
-        P("PPOS", "Probability of Positive Difference", "PPos", "Prob Pos",
-          "Prob Positive Difference",
-          "Probability that a paired difference is positive"),
-        P("GRPDISTS", "Group Distributions", "GrpDists", "Group Dists",
-          "Group Distributions", "Response distributions of the groups",
-          elem=E("Dist%d", "Group %d Distribution")),
-    ]),
-    (10, "event rates", [
-        P("RATE", "Event Rate", "Rate", "Rate", "Event Rate",
-          "Assumed event rate per unit of exposure"),
-        P("NULLRATE", "Null Event Rate", "Rate0", "Null Rate", "Null Event Rate",
-          "Event rate under the null hypothesis"),
-        P("REFRATE", "Reference Event Rate", "RefRate", "Ref Rate",
-          "Reference Event Rate", "Event rate of the reference group"),
-        P("RATERATIO", "Rate Ratio", "RateRatio", "Rate Ratio", "Event Rate Ratio",
-          "Ratio of the second group event rate to the first"),
-        P("NULLRATERATIO", "Null Rate Ratio", "RateRatio0", "Null Rate Ratio",
-          "Null Event Rate Ratio", "Rate ratio under the null hypothesis"),
-        P("RATEDIFF", "Rate Difference", "RateDiff", "Rate Diff",
-          "Event Rate Difference", "Difference between the group event rates"),
-        P("NULLRATEDIFF", "Null Rate Difference", "RateDiff0", "Null Rate Diff",
-          "Null Event Rate Diff", "Rate difference under the null hypothesis"),
-        P("EXPOSURE", "Exposure", "Expos", "/Expo-/sure", "Exposure per Subject",
-          "Average exposure time of a subject"),
-        P("DISPERSION", "Dispersion", "Disp", "Disp", "Negative Binomial Dispersion",
-          "Dispersion parameter of the negative binomial distribution"),
-        P("RATE1", "Event Rate Group 1", "Rate1", "Rate Group 1",
-          "Event Rate Group 1", "Event rate of group 1", old=True),
-        P("RATE2", "Event Rate Group 2", "Rate2", "Rate Group 2",
-          "Event Rate Group 2", "Event rate of group 2", old=True),
-        P("LOGRATERATIO", "Log Rate Ratio", "LogRR", "Log Rate Ratio",
-          "Log of Rate Ratio", "Natural logarithm of the rate ratio"),
-        P("OVERDISP", "Overdispersion", "OverDisp", "Overdisp",
-          "Overdispersion Factor", "Factor by which the variance exceeds the mean"),
-        P("PERSONTIME", "Person-Time", "PTime", "Person-Time",
-          "Person-Time per Subject", "Person-time of follow-up of a subject"),
-        P("EVENTS1", "Expected Events Group 1", "Ev1", "Events Group 1",
-          "Expected Events Group 1", "Expected number of events in group 1",
-          old=True),
-        P("EVENTS2", "Expected Events Group 2", "Ev2", "Events Group 2",
-          "Expected Events Group 2", "Expected number of events in group 2",
-          old=True),
-        P("GRPRATES", "Group Event Rates", "GrpRates", "Group Rates",
-          "Group Event Rates", "Event rates of the groups",
-          elem=E("Rate%d", "Group %d Event Rate", "Rate%d", "Group %d Event Rate")),
-    ]),
-    (12, "survival comparisons", [
-        P("ACCRUAL", "Accrual Time", "Accr", "Accrual Time", "Accrual Period",
-          "Length of the period during which subjects enter the study"),
-        P("FOLLOWUP", "Follow-up Time", "FollowUp", "Follow-up", "Follow-up Time",
-          "Time from the end of accrual to the end of the study"),
-        P("TOTALTIME", "Total Time", "TotTime", "Total Time", "Total Study Time",
-          "Total length of the study, accrual and follow-up"),
-        P("RAMPUP", "Ramp-Up Time", "Ramp", "Ramp-Up", "Accrual Ramp-Up",
-          "Time until accrual reaches its full rate"),
-        P("ACCRATE", "Accrual Rate", "AccRate", "Accrual Rate",
-          "Subjects per Time Unit",
-          "Number of subjects who enter the study per unit of time"),
-        P("ACCRUALPARAM", "Accrual Shape Parameter", "AccShape", "Accrual Shape",
-          "Accrual Shape Parameter",
-          "Parameter of the truncated exponential accrual pattern"),
-        P("HR", "Hazard Ratio", "HazRatio", "Hazard Ratio", "Hazard Ratio",
-          "Ratio of the second group hazard to the first"),
-        P("NULLHR", "Null Hazard Ratio", "HazRatio0", "Null HR", "Null Hazard Ratio",
-          "Hazard ratio under the null hypothesis"),
-        P("GRPMEDIANS", "Group Median Survival Times", "GrpMeds", "Group Medians",
-          "Median Survival Times", "Median survival times of the groups",
-          elem=E("MedSurv%d", "Group %d Median Survival", "Median%d",
-                 "Group %d Median Surv")),
-        P("GRPHAZARDS", "Group Hazards", "GrpHaz", "Group Hazards",
-          "Exponential Hazards", "Exponential hazards of the groups",
-          elem=E("Hazard%d", "Group %d Hazard", "Hazard%d", "Group %d Hazard")),
-        P("REFMEDIAN", "Reference Median Survival", "RefMed", "Ref Median",
-          "Reference Median Surv",
-          "Median survival time of the reference group"),
-        P("REFHAZARD", "Reference Hazard", "RefHaz", "Ref Hazard",
-          "Reference Hazard", "Exponential hazard of the reference group"),
-        P("LANDMARK", "Landmark Time", "Landmk", "/Land-/mark", "Landmark Time",
-          "Time at which the survival probabilities are given"),
-        P("GRPSURVPROBS", "Group Survival Probabilities", "GrpSurv",
-          "Group Surv", "Survival at Landmark",
-          "Survival probabilities of the groups at the landmark time",
-          elem=E("Surv%d", "Group %d Survival", "Surv%d", "Group %d Survival")),
-        P("REFSURVPROB", "Reference Survival Probability", "RefSurv",
-          "Ref Surv", "Reference Survival",
-          "Survival probability of the reference group at the landmark time"),
-        P("TIMEPOINTS", "Curve Time Points", "Times", "Time Points",
-          "Curve Time Points", "Time points of a piecewise survival curve",
-          elem=E("Time%d", "Time Point %d")),
-        P("REFSURVPROBS", "Reference Survival Curve", "RefCurve", "Ref Curve",
-          "Reference Survival Curve",
-          "Survival probabilities of the reference group at the time points",
-          elem=E("RefSurv%d", "Reference Survival at Time Point %d")),
-        P("GRPLOSSHAZ", "Group Loss Hazards", "GrpLoss", "Loss Hazards",
-          "Group Loss Hazards",
-          "Exponential hazards of loss to follow-up of the groups",
-          elem=E("LossHaz%d", "Group %d Loss Hazard")),
-        P("GRPLOSSMEDS", "Group Median Loss Times", "GrpLossMed", "Loss Medians",
-          "Median Loss Times",
-          "Median times to loss to follow-up of the groups",
-          elem=E("LossMed%d", "Group %d Median Loss Time")),
-        P("DELAY", "Effect Delay", "Delay", "Effect Delay", "Delay of Effect",
-          "Time before the treatment effect on the hazard begins"),
-        P("CUREFRAC", "Cure Fraction", "Cure", "Cure Frac", "Cure Fraction",
-          "Proportion of subjects who never have the event"),
-        P("RMSTDIFF", "RMST Difference", "RmstDiff", "RMST Diff",
-          "Restricted Mean Difference",
-          "Difference of the restricted mean survival times"),
-        P("RMSTTIME", "RMST Restriction Time", "Tau", "Restr Time",
-          "Restriction Time", "Time up to which the mean survival is restricted"),
-        P("NSUBINT", "Number of Subintervals", "NSub", "N Subint",
-          "Number of Subintervals",
-          "Number of subintervals of the study time in the computation"),
-        P("NEVENTS", "Number of Events", "NEv", "N Events", "Number of Events",
-          "Expected number of events over all groups", live=True),
-        P("MEDSURV1", "Median Survival Group 1", "MedS1", "Median Group 1",
-          "Median Surv Group 1", "Median survival time of group 1", old=True),
-        P("MEDSURV2", "Median Survival Group 2", "MedS2", "Median Group 2",
-          "Median Surv Group 2", "Median survival time of group 2", old=True),
-        P("HAZARD1", "Hazard Group 1", "Haz1", "Hazard Group 1", "Hazard of Group 1",
-          "Exponential hazard of group 1", old=True),
-        P("HAZARD2", "Hazard Group 2", "Haz2", "Hazard Group 2", "Hazard of Group 2",
-          "Exponential hazard of group 2", old=True),
-        P("LOSSHAZ1", "Loss Hazard Group 1", "Loss1", "Loss Group 1",
-          "Loss Hazard Group 1", "Hazard of loss to follow-up of group 1",
-          old=True),
-        P("LOSSHAZ2", "Loss Hazard Group 2", "Loss2", "Loss Group 2",
-          "Loss Hazard Group 2", "Hazard of loss to follow-up of group 2",
-          old=True),
-        P("SURVPROB1", "Survival Group 1", "Surv1", "Surv Group 1",
-          "Survival Group 1", "Survival probability of group 1", old=True),
-        P("SURVPROB2", "Survival Group 2", "Surv2", "Surv Group 2",
-          "Survival Group 2", "Survival probability of group 2", old=True),
-        P("LOGHR", "Log Hazard Ratio", "LogHR", "Log HR", "Log Hazard Ratio",
-          "Natural logarithm of the hazard ratio"),
-        P("MEDIANRATIO", "Median Ratio", "MedRatio", "Median Ratio",
-          "Ratio of Medians", "Ratio of the median survival times"),
-        P("NULLMEDIAN", "Null Median Survival", "Med0", "Null Median",
-          "Null Median Survival",
-          "Median survival time under the null hypothesis"),
-        P("YEARSURV", "Annual Survival", "YrSurv", "Annual Surv", "Annual Survival",
-          "Probability of surviving one year"),
-        P("ANNUALHAZ", "Annual Hazard Rate", "YrHaz", "Annual Hazard",
-          "Annual Hazard Rate", "Hazard rate per year"),
-        P("EXPSURV", "Survival at End of Study", "EndSurv", "End Surv",
-          "Survival at End of Study",
-          "Expected survival probability at the end of the study"),
-        P("STUDYLENGTH", "Study Length", "StudyLen", "Study Length",
-          "Length of Study", "Length of the study", old=True),
-        P("MINFOLLOWUP", "Minimum Follow-up", "MinFU", "Min Follow-up",
-          "Minimum Follow-up", "Shortest follow-up of a subject"),
-        P("ACCRUALPCT", "Percent Accrued at Midpoint", "AccPct", "Pct Accrued",
-          "Percent Accrued",
-          "Percentage of subjects accrued by the middle of the accrual period"),
-        P("LOSSPCT", "Percent Lost per Year", "LossPct", "Pct Lost",
-          "Percent Lost per Year",
-          "Percentage of subjects lost to follow-up each year"),
-        P("CENSORPROB", "Censoring Probability", "PCens", "Cens Prob",
-          "Censoring Probability",
-          "Probability that a subject is censored"),
-        P("EVENTPCT", "Percent with Event", "EvPct", "Pct Event",
-          "Percent with Event",
-          "Expected percentage of subjects with an event"),
-        P("DEATHS", "Number of Deaths", "Deaths", "N Deaths", "Number of Deaths",
-          "Expected number of deaths", old=True),
-    ]),
-    (0, "diagnostic accuracy", [
-        P("SENS", "Sensitivity", "Sens", "/Sensi-/tivity", "True Sensitivity",
-          "Assumed sensitivity of the test"),
-        P("NULLSENS", "Null Sensitivity", "Sens0", "Null Sens",
-          "Null Sensitivity", "Sensitivity under the null hypothesis"),
-        P("SPECIFICITY", "Specificity", "Specif", "/Speci-/ficity", "True Specificity",
-          "Assumed specificity of the test"),
-        P("NULLSPECIFICITY", "Null Specificity", "Specif0", "Null Specif",
-          "Null Specificity", "Specificity under the null hypothesis"),
-        P("PREVALENCE", "Prevalence", "Prev", "/Preva-/lence", "Disease Prevalence",
-          "Proportion of diseased subjects in the population sampled"),
-        P("PPV", "Positive Predictive Value", "PosPredV", "Pos Pred Value", "Positive Pred Value",
-          "Probability of disease given a positive result"),
-        P("NPV", "Negative Predictive Value", "NegPredV", "Neg Pred Value", "Negative Pred Value",
-          "Probability of no disease given a negative result"),
-        P("AUC", "Area under Curve", "Area", "Area under ROC", "Area under ROC Curve",
-          "Assumed area under the ROC curve"),
-        P("NULLAUC", "Null Area under Curve", "Area0", "Null AUC",
-          "Null Area under Curve",
-          "Area under the ROC curve under the null hypothesis"),
-        P("AUCCORR", "Correlation of AUC Estimates", "AUCCorr", "AUC Corr",
-          "Correlation of AUCs",
-          "Correlation of the AUC estimates of two tests on the same subjects"),
-        P("NEGRATIO", "Negatives per Positive", "NegPos", "Neg per Pos",
-          "Negatives per Positive",
-          "Number of non-diseased subjects for each diseased subject"),
-        P("FPR", "False Positive Rate", "FPR", "FPR", "False Positive Rate",
-          "Proportion of non-diseased subjects who test positive"),
-        P("FNR", "False Negative Rate", "FNR", "FNR", "False Negative Rate",
-          "Proportion of diseased subjects who test negative"),
-        P("TPR", "True Positive Rate", "TPR", "TPR", "True Positive Rate",
-          "Proportion of diseased subjects who test positive"),
-    ]),
-    (0, "confidence interval precision", [
-        P("HALFWIDTH", "Half-Width", "HalfW", "Half-Width", "CI Half-Width",
-          "Target half-width of the confidence interval", live=True),
-        P("RELHALFWIDTH", "Relative Half-Width", "RelHW", "Rel Half-Width",
-          "Relative Half-Width",
-          "Target half-width as a fraction of the estimate"),
-        P("PROBWIDTH", "Prob(Width)", "ProbW", "Prob (Width)",
-          "Prob of Target Width",
-          "Probability that the interval is no wider than the target",
-          live=True),
-        P("WIDTH", "Interval Width", "Width", "Width", "Interval Width",
-          "Full width of the confidence interval"),
-        P("MARGINERR", "Margin of Error", "MoE", "Margin of Error",
-          "Margin of Error", "Half-width of the confidence interval",
-          old=True),
-        P("PRECISION", "Relative Precision", "RelPrec", "Rel Prec",
-          "Relative Precision",
-          "Half-width of the interval as a percentage of the mean"),
-        P("ASSURANCE", "Assurance", "Assur", "Assurance", "Width Assurance",
-          "Probability of attaining the target width"),
-    ]),
-    (0, "distributions, tests and computation methods", [
-        Q("DIST", "Distribution", "/Distri-/bution", "Assumed Distribution"),
-        V("NORMAL", "Normal"),
-        V("LOGNORMAL", "Lognormal"),
-        V("EXPONENTIAL", "Exponential"),
-        V("LAPLACE", "Laplace"),
-        V("LOGISTIC", "Logistic"),
-        V("GAMMA", "Gamma"),
-        V("WEIBULL", "Weibull"),
-        Q("TEST", "Test", "Test", "Test Statistic"),
-        V("TTEST", "t test"),
-        V("ZTEST", "z test"),
-        V("SATTERT", "Satterthwaite t test"),
-        V("RATIOT", "t test of log mean ratio"),
-        V("TOST", "Two one-sided tests"),
-        V("TOSTRATIO", "Two one-sided tests of mean ratio"),
-        V("CHISQVAR", "Chi-square test of variance"),
-        V("FVAR", "F test of variance ratio"),
-        V("ZSCORE", "Score z test"),
-        V("ZSCORECC", "Score z test with continuity correction"),
-        V("ZWALD", "Wald z test"),
-        V("EXACTBIN", "Exact binomial test"),
-        V("PEARSON", "Pearson chi-square test"),
-        V("LRCHISQ", "Likelihood ratio chi-square test"),
-        V("CONDEXACT", "Conditional exact test"),
-        V("UNCONDEXACT", "Unconditional exact test"),
-        V("FMSCORE", "Farrington-Manning score test"),
-        V("MCNEMAR", "McNemar test"),
-        V("EXACTMCNEMAR", "Exact McNemar test"),
-        V("CMH", "Cochran-Mantel-Haenszel test"),
-        V("CATREND", "Cochran-Armitage trend test"),
-        V("GOF", "Chi-square goodness-of-fit test"),
-        V("FISHERZ", "Fisher z test"),
-        V("TCORR", "t test of correlation"),
-        V("KAPPAZ", "z test of kappa"),
-        V("FELDT", "Feldt F test of coefficient alpha"),
-        V("PARTIALF", "F test of tested predictors"),
-        V("TSLOPE", "t test of slope"),
-        V("WALDZ", "Wald test of coefficient"),
-        V("LRTEST", "Likelihood ratio test"),
-        V("SCORETEST", "Score test"),
-        V("OVERALLF", "Overall F test"),
-        V("CONTRASTT", "t test of contrast"),
-        V("ANCOVAF", "F test adjusted for covariates"),
-        V("RANKSUM", "Wilcoxon rank-sum test"),
-        V("SIGNEDRANK", "Wilcoxon signed-rank test"),
-        V("SIGN", "Sign test"),
-        V("RATEWALD", "Wald test of rate ratio"),
-        V("RATESCORE", "Score test of rate ratio"),
-        V("RATEEXACT", "Exact conditional test of rates"),
-        V("LOGRANK", "Log-rank test"),
-        V("GEHAN", "Gehan rank test"),
-        V("TARONEWARE", "Tarone-Ware rank test"),
-        V("COXWALD", "Wald test of Cox regression coefficient"),
-        V("AUCZ", "z test of area under curve"),
-        V("NORMALT", "Normal approximation to the t test", old=True),
-        Q("METHOD", "Computation Method", "Method", "Computation Method"),
-        V("EXACT", "Exact"),
-        V("NORMALAPPROX", "Normal approximation"),
-        V("NONCENTRAL", "Noncentral distribution"),
-        V("SIMULATE", "Simulation"),
-        V("MARKOV", "Markov chain method"),
-        V("SCHOENFELD", "Schoenfeld approximation"),
-        V("FREEDMAN", "Freedman approximation"),
-        V("NOETHER", "Noether approximation"),
-        V("CONNOR", "Connor approximation"),
-        V("ARCSINE", "Arcsine approximation", old=True),
-        Q("CI", "Interval Type", "CI Type", "Confidence Interval Type"),
-        V("TCI", "t interval"),
-        V("ZCI", "z interval"),
-        V("WALD", "Wald interval"),
-        V("WILSON", "Wilson score interval"),
-        V("CLOPPERPEARSON", "Clopper-Pearson exact interval"),
-        V("AGRESTICOULL", "Agresti-Coull interval"),
-        V("JEFFREYS", "Jeffreys interval"),
-        Q("PROBTYPE", "Probability Type", "Prob Type", "Probability Type"),
-        V("CONDITIONAL", "Conditional"),
-        V("UNCONDITIONAL", "Unconditional"),
-        Q("VARIANCE", "Variance Assumption", "/Vari-/ance", "Variance Assumption"),
-        V("POOLED", "Pooled"),
-        V("UNPOOLED", "Unpooled"),
-        Q("PREDTYPE", "Predictor Type", "Pred Type", "Predictor Type"),
-        V("FIXED", "Fixed"),
-        V("RANDOM", "Random"),
-        Q("COVDIST", "Covariate Distribution", "Cov Dist", "Covariate Distribution"),
-        V("BINARY", "Binary"),
-        V("GAUSSIAN", "Normal (Gaussian)"),
-        Q("CORRSTRUCT", "Correlation Structure", "Corr Struct",
-          "Correlation Structure"),
-        V("CS", "Compound symmetry"),
-        V("AR1", "First-order autoregressive"),
-        Q("ADJUST", "Multiplicity Adjustment", "/Adjust-/ment",
-          "Multiplicity Adjustment"),
-        V("BONFERRONI", "Bonferroni"),
-        V("SIDAK", "Sidak"),
-        V("NOADJUST", "None"),
-        Q("BETTER", "Direction of Benefit", "Better", "Direction of Benefit"),
-        V("HIGHBETTER", "Higher is better"),
-        V("LOWBETTER", "Lower is better"),
-    ]),
-    (0, "survival curves, accrual and time units", [
-        Q("CURVE", "Survival Curve", "Curve", "Survival Curve"),
-        V("PIECEWISE", "Piecewise exponential"),
-        V("LINEARSURV", "Piecewise linear survival"),
-        Q("ACCRUALSHAPE", "Accrual Pattern", "Accrual Pattern", "Accrual Pattern"),
-        V("UNIFORM", "Uniform"),
-        V("TRUNCEXP", "Truncated exponential"),
-        V("INCREASING", "Linearly increasing"),
-        Q("TIMEUNIT", "Time Unit", "Time Unit", "Unit of Time"),
-        V("DAYS", "Days"),
-        V("WEEKS", "Weeks"),
-        V("MONTHS", "Months"),
-        V("YEARS", "Years"),
-    ]),
-    (0, "analysis statements", [
-        V("ONEMEAN", "One-Sample Mean"),
-        V("PAIREDMEANS", "Paired Means"),
-        V("TWOMEANS", "Two Independent Means"),
-        V("CROSSOVER", "Crossover Design"),
-        V("VARIANCES", "Variances"),
-        V("ONEPROP", "One-Sample Proportion"),
-        V("TWOPROPS", "Two Independent Proportions"),
-        V("PAIREDPROPS", "Paired Proportions"),
-        V("CASECONTROL", "Matched Case-Control"),
-        V("STRATPROPS", "Stratified Proportions"),
-        V("TRENDPROPS", "Trend in Proportions"),
-        V("MULTINOMIAL", "Multinomial Proportions"),
-        V("CORRELATION", "Correlation"),
-        V("AGREEMENT", "Agreement"),
-        V("RELIAB", "Scale Reliability"),
-        V("REGRESSION", "Multiple Regression"),
-        V("LOGREG", "Logistic Regression"),
-        V("POISREG", "Poisson Regression"),
-        V("COXREG", "Cox Regression"),
-        V("ANOVA1", "One-Way Analysis of Variance"),
-        V("REPEATED", "Repeated Measures"),
-        V("CLUSTER", "Cluster-Randomized Comparison"),
-        V("RANKTESTS", "Rank Tests"),
-        V("RATES", "Event Rates"),
-        V("SURVIVAL", "Survival Comparison"),
-        V("DIAGNOSTIC", "Diagnostic Accuracy"),
-        V("CIPRECISION", "Confidence Interval Precision"),
-    ]),
-    (0, "search, rounding, output and plot options", [
-        Q("NMIN", "Minimum N", "Min N", "Search Minimum N"),
-        Q("NMAX", "Maximum N", "Max N", "Search Maximum N"),
-        Q("MAXITER", "Iteration Limit", "Max Iter", "Iteration Limit"),
-        Q("TOLERANCE", "Solution Tolerance", "/Toler-/ance", "Solution Tolerance"),
-        Q("SEED", "Random Seed", "Seed", "Random Number Seed"),
-        Q("ROUNDING", "Rounding of N", "/Round-/ing", "Rounding of N"),
-        V("CEILING", "Round up"),
-        V("NEAREST", "Round to nearest"),
-        V("NOROUND", "No rounding"),
-        V("CROSSED", "Crossed scenarios"),
-        V("MATCHED", "Matched scenarios"),
-        V("OUT", "Output Data Set"),
-        V("PRINTFRAC", "Fractional Results"),
-        V("PLOT", "Plot"),
-        V("XAXIS", "Horizontal Axis"),
-        V("YAXIS", "Vertical Axis"),
-        V("XMIN", "Axis Minimum"),
-        V("XMAX", "Axis Maximum"),
-        V("XSTEP", "Axis Step"),
-        V("NPOINTS", "Number of Points"),
-    ]),
-    (0, "computed results", [
-        P("ACTPOWER", "Actual Power", "ActPwr", "Actual Power",
-          "Power at Rounded N", "Power at the rounded sample size", live=True),
-        P("NOMPOWER", "Nominal Power", "NomPwr", "Nominal Power",
-          "Requested Power", "Power requested in the analysis"),
-        P("ACTALPHA", "Actual Alpha", "ActAlpha", "Actual Alpha",
-          "Attained Alpha", "Significance level actually attained by the test"),
-        P("NOMALPHA", "Nominal Alpha", "NomAlpha", "Nominal Alpha",
-          "Requested Alpha", "Significance level requested in the analysis"),
-        P("NFRACTTOT", "Fractional N Total", "FracNTot", "Frac N Total",
-          "Fractional N Total", "Total sample size before rounding", live=True),
-        P("NFRACTPG", "Fractional N per Group", "FracNPG", "Frac N per Grp",
-          "Fractional N per Group", "Sample size per group before rounding",
-          live=True),
-        P("NFRACTPAIRS", "Fractional N Pairs", "FracNP", "Frac N Pairs",
-          "Fractional Number of Pairs",
-          "Number of pairs before rounding", live=True),
-        P("NFRACTCLUSTERS", "Fractional Clusters", "FracNCl", "Frac Clusters",
-          "Fractional Clusters per Grp",
-          "Number of clusters per group before rounding"),
-        P("NFRACTEVENTS", "Fractional Number of Events", "FracNEv",
-          "Frac Events", "Fractional N Events",
-          "Number of events before rounding"),
-        P("NONCENT", "Noncentrality", "NonCent", "Non-central", "Noncentrality Parameter",
-          "Noncentrality parameter of the test statistic's distribution"),
-        P("CRITVAL", "Critical Value", "Crit", "Crit Value", "Critical Value",
-          "Critical value of the test statistic"),
-        P("DF", "Error DF", "ErrDF", "Error DF", "Error Degrees of Freedom",
-          "Degrees of freedom of the error"),
-        P("EXPSTAT", "Expected Test Statistic", "ExpStat", "Exp Stat",
-          "Expected Test Statistic",
-          "Expected value of the test statistic under the alternative"),
-        P("SEEST", "Standard Error", "StdErr", "Std Err", "Standard Error",
-          "Standard error of the estimate at the computed sample size",
-          heading=True),
-        P("EXPHW", "Expected Half-Width", "ExpHW", "Exp Half-W",
-          "Expected Half-Width", "Expected half-width of the interval"),
-        P("ACTPROBWIDTH", "Actual Prob(Width)", "ActPW", "Actual Prob(W)",
-          "Actual Prob (Width)",
-          "Probability of the target width at the rounded sample size",
-          live=True),
-        P("NOMPROBWIDTH", "Nominal Prob(Width)", "NomPW", "Nominal Prob(W)",
-          "Requested Prob (Width)",
-          "Probability of the target width requested in the analysis"),
-        P("EXPDISC", "Expected Discordant Pairs", "ExpDisc", "Exp Disc",
-          "Expected Discordant",
-          "Expected number of discordant pairs"),
-        P("GRPEVENTS", "Expected Events by Group", "GrpEv", "Group Events",
-          "Expected Events by Group", "Expected numbers of events of the groups",
-          elem=E("Events%d", "Group %d Expected Events", "Events%d",
-                 "Group %d Events")),
-        P("DESIGNEFF", "Design Effect", "DEff", "Design Effect", "Design Effect",
-          "Factor by which clustering inflates the variance"),
-        P("EFFN", "Effective Sample Size", "EffN", "Eff N", "Effective Sample Size",
-          "Sample size divided by the design effect"),
-        P("NSIM", "Number of Simulations", "NSim", "N Sims", "Number of Simulations",
-          "Number of simulated samples"),
-        P("POWERSE", "Power Standard Error", "PwrSE", "Power SE",
-          "Std Error of Power",
-          "Monte Carlo standard error of the simulated power"),
-        P("POWERLOWER", "Power Lower Limit", "PwrLCL", "Power LCL",
-          "Lower Limit of Power",
-          "Lower confidence limit of the simulated power"),
-        P("POWERUPPER", "Power Upper Limit", "PwrUCL", "Power UCL",
-          "Upper Limit of Power",
-          "Upper confidence limit of the simulated power"),
-        P("ACTBETA", "Actual Beta", "ActBeta", "Actual Beta", "Actual Type II Error",
-          "Type II error rate at the rounded sample size", old=True),
-        P("NOMBETA", "Nominal Beta", "NomBeta", "Nominal Beta",
-          "Requested Type II Error",
-          "Type II error rate requested in the analysis", old=True),
-        P("NFRACT", "Fractional N", "FracN", "Frac N", "Fractional N",
-          "Sample size before rounding"),
-        P("NROUNDED", "Rounded N", "RndN", "Rounded N", "Rounded Sample Size",
-          "Sample size after rounding"),
-        P("NCP", "Noncentrality Parameter", "NCP", "NCP", "Noncentrality Param",
-          "Noncentrality parameter", old=True),
-        P("ZCRIT", "Critical z", "ZCrit", "Crit z", "Critical z Value",
-          "Critical value of the standard normal distribution", old=True),
-        P("TCRIT", "Critical t", "TCrit", "Crit t", "Critical t Value",
-          "Critical value of the t distribution", old=True),
-        P("FCRIT", "Critical F", "FCrit", "Crit F", "Critical F Value",
-          "Critical value of the F distribution", old=True),
-        P("CHISQCRIT", "Critical Chi-Square", "ChiCrit", "Crit Chi-Sq",
-          "Critical Chi-Square",
-          "Critical value of the chi-square distribution", old=True),
-        P("EXPWIDTH", "Expected Width", "ExpW", "Exp Width", "Expected Width",
-          "Expected full width of the interval"),
-    ]),
-]
-
-# Group 732 besides its records: the title, table titles, column labels,
-# the analyses, notes, errors, solution failures and plot texts.
-TEXTS_732 = {
-    1: "The POWERPLAN Procedure",
-    2: "Fixed Scenario Elements",
-    3: "Scenario Elements",
-    4: "",
-    5: "Computed Power",
-    6: "Computed N Total",
-    7: "Computed N per Group",
-    8: "Computed N Pairs",
-    9: "Computed Number of Events",
-    10: "Computed Number of Clusters",
-    11: "Computed Half-Width",
-    12: "Computed Prob(Width)",
-    13: "Computed %*s",
-    14: "Survival Curve Points",
-    15: "Expected Events",
-    16: "Simulation Summary",
-    19: "Index",
-    20: "Scenario",
-    21: "Analysis",
-    22: "Error",
-    23: "Information",
-    # the analyses
-    31: "One-sample t test for a mean",
-    32: "One-sample t test for a mean ratio with lognormal data",
-    33: "Paired t test for a mean difference",
-    34: "Paired t test for a mean ratio with lognormal data",
-    35: "Two-sample t test for a mean difference with pooled variance",
-    36: "Two-sample t test for a mean difference with unequal variances",
-    37: "Two-sample t test for a mean ratio with lognormal data",
-    38: "Equivalence test for a mean difference by two one-sided tests",
-    39: "Equivalence test for a mean ratio by two one-sided tests",
-    40: "Non-inferiority test for a mean difference",
-    41: "Chi-square test for one standard deviation",
-    42: "F test for the ratio of two standard deviations",
-    43: "Test of a single binomial proportion",
-    44: "Test of two independent proportions",
-    45: "Non-inferiority test for a difference of two proportions",
-    46: "McNemar test of two paired proportions",
-    47: "Cochran-Mantel-Haenszel test of stratified proportions",
-    48: "Cochran-Armitage test of a trend in proportions",
-    49: "Test of a Pearson correlation",
-    50: "Test of a partial correlation",
-    51: "Test of chance-corrected agreement",
-    52: "F test of a set of predictors in multiple regression",
-    53: "Wald test of a coefficient in logistic regression",
-    54: "Overall F test in one-way analysis of variance",
-    55: "Test of a contrast in one-way analysis of variance",
-    56: "Wilcoxon rank-sum test of two independent groups",
-    57: "Test of two Poisson or negative binomial event rates",
-    58: "Log-rank test comparing two survival curves",
-    59: "Weighted rank test comparing two survival curves",
-    60: "Test of the area under an ROC curve",
-    61: "Precision of a confidence interval for a mean",
-    62: "Precision of a confidence interval for a proportion",
-    63: "Precision of a confidence interval for a mean difference",
-    # notes
-    101: "N total rounded up to %g.",
-    102: "N per group rounded up to %g.",
-    103: "Number of pairs rounded up to %g.",
-    104: "Number of events rounded up to %g.",
-    105: "Actual power, at the rounded N, may exceed the nominal power.",
-    106: "Power from the noncentral %*s distribution.",
-    107: "Power by normal approximation.",
-    108: "Power estimated from %li simulated samples, seed %li.",
-    109: "Exact power by enumeration of %g outcomes.",
-    110: "Sample sizes inflated for %5.1f%% expected dropout.",
-    111: "Survival curves evaluated on %d subintervals.",
-    112: "Group sizes allocated in proportion to the weights.",
-    113: "Alpha adjusted to %6.4f for %d comparisons by the %*s method.",
-    114: "Exact test: actual alpha %6.4f is below nominal.",
-    # errors and warnings about options
-    151: "Exactly one parameter must be missing.",
-    152: "%*s= is required for the %*s analysis.",
-    153: "%*s= and %*s= are mutually exclusive.",
-    154: "%*s= needs one value per group.",
-    155: "Value %g of %*s= out of range.",
-    156: "Proportions must lie strictly between 0 and 1.",
-    157: "Group weights must be positive.",
-    158: "Standard deviations must be positive.",
-    159: "Lower equivalence bound %g not below upper bound %g.",
-    160: "",
-    161: "Correlation %g not strictly between -1 and 1.",
-    162: "R-square difference %g exceeds 1 minus reduced R-square %g.",
-    163: "Accrual %g plus follow-up %g differs from total time %g.",
-    164: "Survival curve %*s has no point at or after time %g.",
-    165: "Survival curve times must increase and survival must not.",
-    166: "%*s test not available for the %*s analysis.",
-    167: "Null value equals the true value; power equals alpha.",
-    168: "One-sided test points away from the effect; power below alpha.",
-    169: "Contrast coefficients sum to %g, not zero.",
-    170: "%*s= implies %d groups, %*s= implies %d.",
-    # solution failures
-    201: "No solution: power below %g for every N up to %g.",
-    202: "No solution: power at the smallest N already exceeds %g.",
-    203: "Solution search did not converge.",
-    204: "Exact computation exceeds %g outcomes; use METHOD=NORMALAPPROX.",
-    206: "Invalid input",
-    207: "Solution not found",
-    # plots
-    251: "Power Curve",
-    252: "Sample Size Curve",
-    253: "%*s by %*s",
-    254: "No plot: no parameter varies across scenarios.",
-    255: "Failed scenarios omitted from the plot.",
-}
-
-# Group 741: the title and texts besides the records, then the records.
-TEXTS_741 = {
-    1: "The LINPLAN Procedure",
-    2: "Fixed Scenario Elements",
-    3: "Computed Power",
-    4: "Computed N Total",
-    5: "Effects Tested",
-    6: "Cell Means and Weights",
-    7: "Dependent Variable",
-    8: "Number of Cells",
-    9: "Model Information",
-    156: "N total rounded up to a multiple of the cell weight sum, %g.",
-    157: "Exemplary data set %*s has no observations.",
-    158: "Cell weight variable %*s has negative or missing values.",
-    159: "Contrast %*s not estimable.",
-    160: "No solution: power below %g for every N total up to %g.",
-}
-
-# 741's records: keyword, name, abbreviation, short and long heading, label,
-# and the indexes of the retired forms with their suffixes. The label was
-# printed by the parameter definitions listing, which is gone.
-L1, L2, F = " (*** not used ***)", " (*** not used)", " *** not used ***"
-RECORDS_741 = [  # at 38, 44, ..., 128
-    ("NTOTAL", "N Total", "NTot", "N Total", "Total Sample Size",
-     "Total sample size", {5: L1}),
-    ("POWER", "Power", "Power", "Power", "Nominal Power",
-     "Power of the F test", {5: L1}),
-    ("ALPHA", "Alpha", "Alpha", "Alpha", "Significance Level",
-     "Significance level of the F test", {5: L1}),
-    ("ERRSD", "Error Std Dev", "ErrSD", "Error SD", "Error Std Deviation",
-     "Standard deviation of the error term", {5: L1}),
-    ("ERRVAR", "Error Variance", "EVar", "Error Var", "Error Variance",
-     "Variance of the error term", {1: F, 2: F, 3: F, 4: F, 5: L1}),
-    ("NUMDF", "Numerator DF", "NumDF", "Num DF", "Numerator DF",
-     "Degrees of freedom of the hypothesis", {5: L1}),
-    ("DENDF", "Error DF", "ErrDF", "Error DF", "Error Degrees of Freedom",
-     "Degrees of freedom of the error term", {5: L1}),
-    ("NONCENT", "Noncentrality", "NonCent", "Non-central", "Noncentrality Parameter",
-     "Noncentrality parameter of the F distribution", {5: L1}),
-    ("CRITF", "Critical F", "CritF", "Crit F", "Critical F Value",
-     "Critical value of the F test", {5: L1}),
-    ("HYPSS", "Hypothesis SS", "HypSS", "Hyp SS", "Hypothesis Sum of Squares",
-     "Sum of squares of the hypothesis for one observation per cell weight",
-     {5: L1}),
-    ("EFFSIZEF", "Effect Size f", "f", "Effect f", "Effect Size f",
-     "Standardized effect size of the hypothesis",
-     {1: F, 2: F, 3: F, 4: F, 5: L2}),
-    ("NCOVARIATES", "Covariates", "NCov", "N Cov", "Number of Covariates",
-     "Number of covariates adjusted for", {5: L2}),
-    ("COVCORR", "Covariate Correlation", "CovR", "Cov Corr",
-     "Multiple Corr of Covariates",
-     "Multiple correlation of the response with the covariates", {5: L2}),
-    ("SOURCE", "Source", "Src", "Source", "Source of Variation",
-     "Effect or contrast tested", {5: L2}),
-    ("NFRACT", "Fractional N Total", "NFrac", "Frac N", "Fractional N Total",
-     "Total sample size before rounding", {2: F, 5: L2}),
-    ("ACTPOWER", "Actual Power", "APwr", "Actual Power", "Power at Rounded N",
-     "Power at the rounded sample size", {5: L2}),
-]
-
-
-def messages_732():
-    out = dict(TEXTS_732)
-    number = 306
-    previous = None
-    for gap, subject, runs in AREAS:
-        if gap:
-            # A six-form record is directly followed by the next keyword.
-            assert previous is not None and (len(previous.forms) < 6 or previous.elem), subject
-        number += gap
-        for run in runs:
-            forms, elem = run.texts()
-            for text in forms + elem:
-                assert number not in out, number
-                out[number] = text
-                number += 1
-            previous = run
-    assert number == 2864, number
+def retired_732(kind, forms, flags):
+    """The indexes of the forms of a 732 record that gain the suffix."""
+    if "old" in flags:
+        return set(range(1, len(forms)))
+    if kind != "six":
+        return set()
+    out = set()
+    if "live" not in flags:
+        out.add(LABEL)
+        if "out" not in flags:
+            out.add(ABBREVIATION)
+    if forms[LONG] == forms[NAME] and "heading" not in flags:
+        out.add(LONG)
     return out
 
 
-def messages_741():
-    out = dict(TEXTS_741)
-    for i, (*forms, retired) in enumerate(RECORDS_741):
-        for k, text in enumerate(forms):
-            number = 38 + 6 * i + k
-            assert number not in out, number
-            out[number] = text + retired.get(k, "")
+def retired_741(kind, forms, flags):
+    """The indexes of the forms of a 741 record that gain the suffix: the
+    label always, for the parameter definitions listing is gone."""
+    out = {LABEL}
+    if "old" in flags:
+        out.update(range(1, LABEL))
+    if "abbreviation-retired" in flags:
+        out.add(ABBREVIATION)
     return out
 
 
-def write(group, subject, messages):
-    target = pathlib.Path(__file__).resolve().parents[1] / "en" / f"{group}.msg"
-    lines = [
-        "# Generated by catalogs/generators/power_records.py; edit that script, "
-        "not this file.",
-        f"# {subject}",
-        f"group {group}",
-    ]
-    for number, text in sorted(messages.items()):
-        assert text.isascii() and text.isprintable(), (group, number)
-        lines.append(f"{number} |{text}|")
-    target.write_text("\n".join(lines) + "\n", encoding="ascii")
+# group -> (the flags its records may carry by kind, its retirement rule)
+RULES = {
+    732: ({"six": {"live", "out", "heading", "old"}, "four": {"old"},
+           "two": {"old"}}, retired_732),
+    741: ({"six": {"old", "abbreviation-retired"}}, retired_741),
+}
 
 
-def main():
-    write(732, "Power and sample size analysis", messages_732())
-    write(741, "Power and sample size for linear models", messages_741())
+class Group:
+    def __init__(self, number, subject):
+        self.number, self.subject = number, subject
+        self.messages = {}      # number -> (text, comment)
+        self.suffix = self.label_suffix = None
+
+
+class Block:
+    """The messages under one block or area line. An area also counts its
+    numbers and remembers its last record, for the elements that may
+    follow it."""
+
+    def __init__(self, comment, start=None):
+        self.comment, self.entries = comment, []
+        self.is_area, self.next = start is not None, start
+        self.last_kind, self.elements = None, 0
+
+
+def read_records(path=RECORDS):
+    """{group: Group} from the records file."""
+    groups = {}
+    group = block = last_area = None
+    line_no = 0
+
+    def fail(what, at=None):
+        raise RecordError(f"{path}:{at or line_no}: error: record: {what}")
+
+    def close():
+        """Files the messages of the block or area that ends here."""
+        nonlocal block, last_area
+        if block is None:
+            return
+        if block.entries:
+            first, last = block.entries[0][0], block.entries[-1][0]
+            span = f"{first}" if first == last else f"{first}-{last}"
+            for number, text, at in block.entries:
+                if number in group.messages:
+                    fail(f"{group.number}/{number} is given twice", at)
+                group.messages[number] = (text, f"{span}: {block.comment}")
+        if block.is_area:
+            last_area = block
+        block = None
+
+    def expect(cells, count, what):
+        if len(cells) != count:
+            fail(what)
+        if group is None:
+            fail("no group line above this one")
+
+    def number_of(cell):
+        if not cell.isdigit():
+            fail(f"\"{cell}\" is not a message number")
+        return int(cell)
+
+    def put(text):
+        block.entries.append((block.next, text, line_no))
+        block.next += 1
+
+    lines = path.read_text(encoding="ascii").splitlines()
+    for line_no, line in enumerate(lines, 1):
+        if not line or line.startswith("#"):
+            continue
+        kind, *cells = line.split("\t")
+        if kind[:1].isdigit():
+            expect(cells, 1, "a message line is its number and its text")
+            if block is None or block.is_area:
+                fail("a message outside the records stands under a block line")
+            block.entries.append((number_of(kind), cells[0], line_no))
+        elif kind == "group":
+            if len(cells) != 2:
+                fail("a group line gives the group and its subject")
+            close()
+            number = number_of(cells[0])
+            if number not in RULES:
+                fail(f"group {number} has no rules for its records")
+            if number in groups:
+                fail(f"group {number} is given twice")
+            group = groups[number] = Group(number, cells[1])
+            last_area = None
+        elif kind in ("suffix", "label-suffix"):
+            expect(cells, 1, f"a {kind} line gives the suffix")
+            if not cells[0]:
+                fail(f"the {kind} is empty")
+            setattr(group, kind.replace("-", "_"), " " + cells[0])
+        elif kind == "block":
+            expect(cells, 1, "a block line gives its comment")
+            close()
+            block = Block(cells[0])
+        elif kind == "area":
+            expect(cells, 2, "an area line gives its first number and its subject")
+            close()
+            start = number_of(cells[0])
+            if last_area is not None:
+                end = last_area.next
+                if start < end:
+                    fail(f"the area starts at {start}, inside the area above, "
+                         f"which ends at {end - 1}")
+                if start > end and last_area.last_kind == "six" \
+                        and not last_area.elements:
+                    fail(f"the area leaves {start - end} numbers free after a "
+                         f"six-form record, which the next keyword follows "
+                         f"directly")
+            block = Block(cells[1], start)
+        elif kind in FORMS:
+            if block is None or not block.is_area:
+                fail("a record stands under an area line")
+            allowed, rule = RULES[group.number]
+            if kind not in allowed:
+                fail(f"group {group.number} has no {kind}-form records")
+            count = FORMS[kind]
+            if len(cells) not in (count, count + 1):
+                fail(f"a {kind}-form record gives {count} forms and then its "
+                     f"flags, if any")
+            forms = cells[:count]
+            flags = set(cells[count].split()) if len(cells) > count else set()
+            if not all(forms):
+                fail("a form is empty")
+            unknown = sorted(flags - allowed[kind])
+            if unknown:
+                fail(f"flag \"{unknown[0]}\" is none of "
+                     f"{', '.join(sorted(allowed[kind]))}")
+            if "old" in flags and len(flags) > 1:
+                fail("old retires every form but the keyword and takes no "
+                     "other flag")
+            retired = rule(kind, forms, flags)
+            if retired and group.suffix is None:
+                fail("forms of this record are retired, and no suffix line "
+                     "above gives their suffix")
+            for i, text in enumerate(forms):
+                if i == LABEL and i in retired and group.label_suffix:
+                    text += group.label_suffix
+                elif i in retired:
+                    text += group.suffix
+                put(text)
+            block.last_kind, block.elements = kind, 0
+        elif kind == "elements":
+            if block is None or block.last_kind is None or block.elements:
+                fail("elements follow the record of their list parameter")
+            counts = ELEMENT_FORMS[block.last_kind]
+            if len(cells) not in counts or not all(cells):
+                fail(f"the elements of a {block.last_kind}-form record have "
+                     f"{' or '.join(map(str, counts)) or 'no'} forms")
+            for text in cells:
+                put(text)
+            block.elements = len(cells)
+        else:
+            fail(f"unknown kind \"{kind}\"")
+    close()
+    return groups
+
+
+def rows(groups):
+    out = []
+    for g in sorted(groups):
+        group = groups[g]
+        out.append(("heading", g, None, f"{group.subject}; written from "
+                    "catalogs/generators/power-records.tsv, edit that file."))
+        last = None
+        for number, (text, comment) in sorted(group.messages.items()):
+            if comment != last:
+                out.append(("comment", g, None, comment))
+                last = comment
+            out.append(("message", g, number, text))
+    return out
+
+
+def main(argv=None):
+    ap = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    ap.add_argument("--output", type=pathlib.Path, default=HERE.parent / "en")
+    args = ap.parse_args(argv)
+    try:
+        catalog_io.write_sources(rows(read_records()), args.output)
+    except (RecordError, catalog_io.CatalogError) as e:
+        print(e, file=sys.stderr)
+        return 1
+    return 0
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main())
