@@ -3,7 +3,9 @@
 #include "data_file.h"
 #include "source_reader.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <iterator>
 
 namespace qzcheck {
 
@@ -153,26 +155,34 @@ bool parse_rules(const std::vector<std::string> &heading,
         what = "column " + column + " takes \"" + on + "\" or \"" + off +
                "\", not \"" + v + "\"";
     };
-    if (column == "ascii_only")
-      flag(r.ascii_only, "yes", "no");
-    else if (column == "accented_capitals")
-      flag(r.accented_capitals, "allowed", "refused");
-    else if (column == "full_width_forms")
-      flag(r.full_width_forms, "allowed", "refused");
-    else if (column == "ideographic_punct")
-      flag(r.ideographic_punctuation, "allowed", "refused");
-    else if (column == "han")
-      flag(r.han, "allowed", "refused");
-    else if (column == "inverted_exclamation")
-      flag(r.inverted_exclamation, "allowed", "refused");
-    else if (column == "full_width_colon")
-      flag(r.full_width_colon, "allowed", "refused");
-    else if (column == "space_before_punct")
-      flag(r.space_before_punctuation, "yes", "no");
-    else if (column == "opening_question")
-      flag(r.opening_question_mark, "yes", "no");
-    else if (column == "space_after_latin")
-      flag(r.space_after_latin, "yes", "no");
+    // The columns that are one of two words.
+    static const struct {
+      const char *column;
+      bool LocaleRules::*field;
+      const char *on, *off;
+    } flags[] = {
+        {"ascii_only", &LocaleRules::ascii_only, "yes", "no"},
+        {"accented_capitals", &LocaleRules::accented_capitals, "allowed",
+         "refused"},
+        {"full_width_forms", &LocaleRules::full_width_forms, "allowed",
+         "refused"},
+        {"ideographic_punct", &LocaleRules::ideographic_punctuation, "allowed",
+         "refused"},
+        {"han", &LocaleRules::han, "allowed", "refused"},
+        {"inverted_exclamation", &LocaleRules::inverted_exclamation, "allowed",
+         "refused"},
+        {"full_width_colon", &LocaleRules::full_width_colon, "allowed",
+         "refused"},
+        {"space_before_punct", &LocaleRules::space_before_punctuation, "yes",
+         "no"},
+        {"opening_question", &LocaleRules::opening_question_mark, "yes", "no"},
+        {"space_after_latin", &LocaleRules::space_after_latin, "yes", "no"},
+    };
+    const auto two_words =
+        std::find_if(std::begin(flags), std::end(flags),
+                     [&](const auto &entry) { return column == entry.column; });
+    if (two_words != std::end(flags))
+      flag(r.*two_words->field, two_words->on, two_words->off);
     else if (column == "sentence_end")
       r.sentence_end = v == "-" ? std::string() : v;
     else if (column == "typographic_quotes") {

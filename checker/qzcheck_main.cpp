@@ -238,6 +238,20 @@ void print_missing_quoted(const qzcheck::Catalog &english,
     std::printf("  %s\n", m.c_str());
 }
 
+// What the figures need: the checker's data, the documented figures and the
+// English catalog in english_dir.
+bool load_inputs(const Options &o, const std::string &english_dir,
+                 qzcheck::CheckData &data, qzcheck::ExpectedFigures &expected,
+                 qzcheck::EnglishSources &english, qzcat::Diagnostics &errors) {
+  bool ok = qzcheck::load_check_data(data_dir(o), data, errors);
+  ok = qzcheck::load_expected_figures(
+           (std::filesystem::path(data_dir(o)) / qzcheck::expected_figures_file)
+               .string(),
+           expected, errors) &&
+       ok;
+  return qzcheck::load_english(english_dir, english, errors) && ok;
+}
+
 // The English text figures of some groups, or of the whole catalog: one
 // "figure TAB value" line each, or with --per-group FILE a table of every
 // group's figures, one row per group.
@@ -248,13 +262,8 @@ int english(const Options &o) {
   qzcheck::CheckData data;
   qzcheck::ExpectedFigures expected;
   qzcheck::EnglishSources sources;
-  bool ok = qzcheck::load_check_data(data_dir(o), data, errors);
-  ok = qzcheck::load_expected_figures(
-           (std::filesystem::path(data_dir(o)) / qzcheck::expected_figures_file)
-               .string(),
-           expected, errors) &&
-       ok;
-  ok = qzcheck::load_english(o.at("--reference"), sources, errors) && ok;
+  bool ok =
+      load_inputs(o, o.at("--reference"), data, expected, sources, errors);
   std::set<int> selected;
   if (o.count("--groups")) {
     std::string list = o.at("--groups") + ",";
@@ -344,13 +353,8 @@ int report(const Options &o) {
   qzcheck::CheckData data;
   qzcheck::ExpectedFigures expected;
   qzcheck::EnglishSources english;
-  bool ok = qzcheck::load_check_data(data_dir(o), data, errors);
-  ok = qzcheck::load_expected_figures(
-           (std::filesystem::path(data_dir(o)) / qzcheck::expected_figures_file)
-               .string(),
-           expected, errors) &&
-       ok;
-  ok = qzcheck::load_english((root / "en").string(), english, errors) && ok;
+  bool ok =
+      load_inputs(o, (root / "en").string(), data, expected, english, errors);
   if (!ok) {
     print_errors(errors);
     return 1;
