@@ -16,13 +16,10 @@ import sys
 HERE = pathlib.Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE.parents[1] / "tools"))
 import catalog_io  # noqa: E402
+from records import RecordError, fault, record_lines  # noqa: E402
 
 GROUP = 779
 RECORDS = HERE / "calendar-intervals.tsv"
-
-
-class RecordError(Exception):
-    pass
 
 
 def read_records(path=RECORDS):
@@ -31,35 +28,30 @@ def read_records(path=RECORDS):
 
     def put(line_no, number, text, comment):
         if number in out:
-            raise RecordError(f"{path}:{line_no}: error: record: number "
-                              f"{number} is given twice")
+            raise fault(path, line_no, f"number {number} is given twice")
         out[number] = (text, comment)
 
-    lines = path.read_text(encoding="ascii").splitlines()
-    for line_no, line in enumerate(lines, 1):
-        if not line or line.startswith("#") or line.startswith("kind\t"):
-            continue
-        cells = line.split("\t")
-        kind, number = cells[0], int(cells[1])
+    for line_no, kind, cells in record_lines(path):
+        number = int(cells[0])
         if kind == "list":
-            comment, texts = cells[2], cells[3:]
+            comment, texts = cells[1], cells[2:]
             for i, text in enumerate(texts):
                 put(line_no, number + i, text, comment)
         elif kind == "interval":
-            name, how = cells[2], cells[3]
+            name, how = cells[1], cells[2]
             if how == "named":
-                seasons = cells[4:]
+                seasons = cells[3:]
             elif how.startswith("numbered "):
                 seasons = [f"{name}_{i}" for i in range(1, int(how.split()[1]) + 1)]
             else:
-                raise RecordError(f"{path}:{line_no}: error: record: seasons "
-                                  f"\"{how}\" are neither named nor numbered N")
+                raise fault(path, line_no,
+                            f"seasons \"{how}\" are neither named nor numbered N")
             comment = f"{number}-{number + len(seasons)}: interval {name} and its seasons"
             put(line_no, number, name, comment)
             for i, season in enumerate(seasons, 1):
                 put(line_no, number + i, season, comment)
         else:
-            raise RecordError(f"{path}:{line_no}: error: record: unknown kind \"{kind}\"")
+            raise fault(path, line_no, f"unknown kind \"{kind}\"")
     return [(n, t, c) for n, (t, c) in sorted(out.items())]
 
 

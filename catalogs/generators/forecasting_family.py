@@ -33,13 +33,10 @@ from itertools import combinations
 HERE = pathlib.Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE.parents[1] / "tools"))
 import catalog_io  # noqa: E402
+from records import RecordError, fault, record_lines  # noqa: E402
 
 RECORDS = HERE / "forecasting-family.tsv"
 ENGLISH = HERE.parent / "en"
-
-
-class RecordError(Exception):
-    pass
 
 
 class Entry:
@@ -62,7 +59,7 @@ def read_records(path=RECORDS):
     line_no = 0
 
     def fail(what):
-        raise RecordError(f"{path}:{line_no}: error: record: {what}")
+        raise fault(path, line_no, what)
 
     def number_of(cell):
         if not cell.isdigit():
@@ -89,11 +86,7 @@ def read_records(path=RECORDS):
         if len(cells) != count:
             fail(what)
 
-    lines = path.read_text(encoding="ascii").splitlines()
-    for line_no, line in enumerate(lines, 1):
-        if not line or line.startswith("#"):
-            continue
-        kind, *cells = line.split("\t")
+    for line_no, kind, cells in record_lines(path):
         if kind[:1].isdigit():
             columns(cells, 1, "a message line is its number and its text")
             if section is None:

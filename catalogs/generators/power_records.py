@@ -40,6 +40,7 @@ import sys
 HERE = pathlib.Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE.parents[1] / "tools"))
 import catalog_io  # noqa: E402
+from records import RecordError, fault, record_lines  # noqa: E402
 
 RECORDS = HERE / "power-records.tsv"
 
@@ -48,10 +49,6 @@ RECORDS = HERE / "power-records.tsv"
 FORMS = {"six": 6, "four": 4, "two": 2}
 ELEMENT_FORMS = {"six": (2, 4), "four": (2,), "two": ()}
 NAME, ABBREVIATION, LONG, LABEL = 1, 2, 4, 5   # indexes into six forms
-
-
-class RecordError(Exception):
-    pass
 
 
 def retired_732(kind, forms, flags):
@@ -114,7 +111,7 @@ def read_records(path=RECORDS):
     line_no = 0
 
     def fail(what, at=None):
-        raise RecordError(f"{path}:{at or line_no}: error: record: {what}")
+        raise fault(path, at or line_no, what)
 
     def close():
         """Files the messages of the block or area that ends here."""
@@ -147,11 +144,7 @@ def read_records(path=RECORDS):
         block.entries.append((block.next, text, line_no))
         block.next += 1
 
-    lines = path.read_text(encoding="ascii").splitlines()
-    for line_no, line in enumerate(lines, 1):
-        if not line or line.startswith("#"):
-            continue
-        kind, *cells = line.split("\t")
+    for line_no, kind, cells in record_lines(path):
         if kind[:1].isdigit():
             expect(cells, 1, "a message line is its number and its text")
             if block is None or block.is_area:
