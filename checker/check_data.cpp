@@ -100,20 +100,33 @@ void read_severity(const std::string &path, const std::string &content,
   }
 }
 
+// A line "word |text|" of the two words given: the word and the text, or
+// false with the line reported.
+bool barred_line(const std::string &path, int line_no, const std::string &line,
+                 const char *first, const char *second, std::string &word,
+                 std::string &text, qzcat::Diagnostics &errors) {
+  const std::size_t bar = line.find('|');
+  word = bar == std::string::npos ? line : line.substr(0, bar);
+  if (bar == std::string::npos || line.size() < bar + 2 || line.back() != '|' ||
+      (word != std::string(first) + " " && word != std::string(second) + " ")) {
+    error(errors, path, line_no, "malformed data",
+          std::string("expected \"") + first + " |text|\" or \"" + second +
+              " |text|\"");
+    return false;
+  }
+  word.pop_back();
+  text = line.substr(bar + 1, line.size() - bar - 2);
+  return true;
+}
+
 void read_retired(const std::string &path, const std::string &content,
                   CheckData &out, qzcat::Diagnostics &errors) {
   for (const auto &[line_no, line] : data_lines(content)) {
-    const std::size_t bar = line.find('|');
-    const std::string kind =
-        bar == std::string::npos ? line : line.substr(0, bar);
-    if (bar == std::string::npos || line.size() < bar + 2 ||
-        line.back() != '|' || (kind != "placeholder " && kind != "suffix ")) {
-      error(errors, path, line_no, "malformed data",
-            "expected \"placeholder |text|\" or \"suffix |text|\"");
+    std::string word, text;
+    if (!barred_line(path, line_no, line, "placeholder", "suffix", word, text,
+                     errors))
       continue;
-    }
-    const std::string text = line.substr(bar + 1, line.size() - bar - 2);
-    if (kind == "placeholder ")
+    if (word == "placeholder")
       out.placeholders.insert(text);
     else
       out.retired_suffixes.push_back(text);
@@ -123,18 +136,11 @@ void read_retired(const std::string &path, const std::string &content,
 void read_quoted(const std::string &path, const std::string &content,
                  CheckData &out, qzcat::Diagnostics &errors) {
   for (const auto &[line_no, line] : data_lines(content)) {
-    const std::size_t bar = line.find('|');
-    const std::string kind =
-        bar == std::string::npos ? line : line.substr(0, bar);
-    if (bar == std::string::npos || line.size() < bar + 2 ||
-        line.back() != '|' || (kind != "text " && kind != "form ")) {
-      error(errors, path, line_no, "malformed data",
-            "expected \"text |text|\" or \"form |passage|\"");
+    std::string word, text;
+    if (!barred_line(path, line_no, line, "text", "form", word, text, errors))
       continue;
-    }
-    auto &list = kind == "text " ? out.quoted_texts : out.quoted_forms;
-    list.emplace_back(line.substr(bar + 1, line.size() - bar - 2),
-                      DataLine{path, line_no});
+    auto &list = word == "text" ? out.quoted_texts : out.quoted_forms;
+    list.emplace_back(text, DataLine{path, line_no});
   }
 }
 
