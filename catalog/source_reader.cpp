@@ -106,6 +106,12 @@ public:
     if (!check_bytes(line_no, line))
       return;
     std::size_t pos = line.find_first_not_of(' ');
+    if (pos != std::string_view::npos && line[pos] == '#' &&
+        out_.groups.empty() && out_.heading.empty()) {
+      const std::size_t words = line.find_first_not_of("# ", pos);
+      if (words != std::string_view::npos)
+        out_.heading = std::string(line.substr(words));
+    }
     if (pos == std::string_view::npos || line[pos] == '#')
       return; // blank or comment
     if (line.substr(pos, 5) == "group") {

@@ -47,6 +47,9 @@ struct SourceFile {
   // For a locale's overlay: true for a file of a shared overlay that the
   // locale names, which its own files override.
   bool shared = false;
+  // The words of the file's first comment line before its first group
+  // line ("Frequency and contingency tables"), or empty.
+  std::string heading;
 };
 
 // Reads one source from memory. Appends every problem found to errors and

@@ -12,6 +12,7 @@
 #include "checks.h"
 #include "cli.h"
 #include "figures.h"
+#include "po.h"
 #include "report.h"
 #include "source_tree.h"
 
@@ -56,7 +57,15 @@ const qzcat::Tool tool{
     "english prints the figures of the English texts of the groups in\n"
     "LIST (comma-separated; all groups without it), one figure and its\n"
     "value a line, or with --per-group a tab-separated table of every\n"
-    "group's figures.\n"};
+    "group's figures.\n"
+    "\n"
+    "po export writes the locale's catalog as a PO file: one entry per\n"
+    "key that English and the locale both hold with a text, msgctxt the\n"
+    "key, msgstr empty where the locale keeps English. po import takes a\n"
+    "PO file back into the locale's sources: a msgstr becomes the text,\n"
+    "an empty one returns the key to English, fuzzy entries are left out;\n"
+    "an entry that breaks a check is refused at its line, and then\n"
+    "nothing is written.\n"};
 
 // A missing required option.
 int usage() { return qzcat::usage_error(tool, "a required option is missing"); }
@@ -453,19 +462,84 @@ int report(const Options &o) {
 
 } // namespace
 
+// po export: the locale's catalog as a PO file (to --output, or standard
+// output); po import: a PO file into the locale's sources.
+int po(const std::string &action, const Options &o) {
+  if (!o.count("--reference") || !o.count("--locale"))
+    return usage();
+  if ((action == "import") != o.count("--input"))
+    return qzcat::usage_error(
+        tool, "po import takes --input FILE; po export takes no --input");
+  qzcat::Diagnostics errors;
+  qzcheck::CheckData data;
+  qzcheck::EnglishSources english;
+  qzcheck::Catalog locale;
+  bool ok = qzcheck::load_check_data(data_dir(o), data, errors);
+  ok = qzcheck::load_english(o.at("--reference"), english, errors) && ok;
+  ok = ok && qzcheck::load_locale(english, o.at("--locale"),
+                                  qzcheck::locale_code_of(o.at("--locale")),
+                                  locale, errors);
+  if (!ok) {
+    print_errors(errors);
+    return 1;
+  }
+  if (action == "export") {
+    const std::string text = qzcheck::export_po(english, locale);
+    if (o.count("--output"))
+      return write_output(o.at("--output"), text) ? 0 : 1;
+    std::fputs(text.c_str(), stdout);
+    return 0;
+  }
+  std::string content;
+  qzcheck::PoImport result;
+  if (!qzcat::read_whole_file(o.at("--input"), content, errors) ||
+      !qzcheck::import_po(o.at("--input"), content, english, locale,
+                          o.at("--locale"), data, result, errors)) {
+    print_errors(errors);
+    std::fprintf(stderr,
+                 "qzcheck: %s: the PO file is refused; nothing was "
+                 "written\n",
+                 o.at("--input").c_str());
+    return 1;
+  }
+  std::printf("qzcheck: %s: %zu text%s changed\n", locale.code.c_str(),
+              result.changed, result.changed == 1 ? "" : "s");
+  if (!result.fuzzy.empty()) {
+    std::string keys;
+    for (const std::string &k : result.fuzzy)
+      keys += (keys.empty() ? "" : ", ") + k;
+    std::printf("qzcheck: %zu fuzzy entr%s left out: %s\n", result.fuzzy.size(),
+                result.fuzzy.size() == 1 ? "y" : "ies", keys.c_str());
+  }
+  return 0;
+}
+
 int main(int argc, char **argv) {
   int answered = 0;
   if (qzcat::answered_help_or_version(tool, argc, argv, answered))
     return answered;
   if (argc < 2)
     return qzcat::usage_error(tool, "");
-  const std::string command = argv[1];
+  std::string command = argv[1];
+  // "po export" and "po import" take their options after the action.
+  std::string action;
+  if (command == "po") {
+    if (argc < 3 ||
+        (std::string(argv[2]) != "export" && std::string(argv[2]) != "import"))
+      return qzcat::usage_error(tool, "po takes export or import");
+    action = argv[2];
+    command = "po " + action;
+    --argc;
+    ++argv;
+  }
   const std::map<std::string, std::vector<std::string>> known = {
       {"check",
        {"--reference", "--locale", "--data", "--warnings", "--stamp",
         "--stale"}},
       {"report", {"--catalogs", "--data", "--tsv", "--html", "--fail-beyond"}},
       {"english", {"--reference", "--data", "--groups", "--per-group"}},
+      {"po export", {"--reference", "--locale", "--data", "--output"}},
+      {"po import", {"--reference", "--locale", "--data", "--input"}},
   };
   const auto options_of = known.find(command);
   if (options_of == known.end())
@@ -474,8 +548,9 @@ int main(int argc, char **argv) {
   std::string problem;
   if (!parse_options(argc, argv, options_of->second, options, problem))
     return qzcat::usage_error(tool, problem);
-  const int status = command == "check"    ? check(options)
-                     : command == "report" ? report(options)
-                                           : english(options);
+  const int status = command == "check"     ? check(options)
+                     : command == "report"  ? report(options)
+                     : command == "english" ? english(options)
+                                            : po(action, options);
   return qzcat::finish_output(tool, status);
 }

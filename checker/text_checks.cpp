@@ -27,7 +27,11 @@ bool reference_at(std::string_view s, std::size_t pos) {
 
 namespace {
 
+// A character as an error names it; a control character by its code point
+// alone, so that the error stays one line.
 std::string describe(char32_t c) {
+  if (c < 0x20 || (c >= 0x7F && c < 0xA0))
+    return code_point_name(c);
   return "\"" + to_utf8(c) + "\" (" + code_point_name(c) + ")";
 }
 

@@ -248,6 +248,9 @@ void check_typography(const std::string &code, const CatalogText *english,
     return;
   if (!rules.sentence_end.empty())
     sentence_end(rules, *english, text, out);
+  // A placeholder of a retired message says only that it is retired.
+  if (data.placeholders.count(text.text))
+    return;
   severity_words(code, *english, text, data, out);
   upper_case_keywords(*english_segments, *english, text, data, out);
 }
