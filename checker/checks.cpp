@@ -5,6 +5,7 @@
 #include "typography.h"
 
 #include <algorithm>
+#include <map>
 
 namespace qzcheck {
 
@@ -19,9 +20,46 @@ bool is_differing(const CatalogText &text, const CatalogText *english) {
          text.text != english->text;
 }
 
+namespace {
+
+// One warning per English text that the locale translates in two or more
+// ways, at the first key of its first wording: a term may have drifted.
+void add_drift_warnings(
+    const std::map<std::string,
+                   std::map<std::string, std::vector<const CatalogText *>>>
+        &wordings,
+    Findings &out) {
+  for (const auto &[english_text, by_wording] : wordings) {
+    if (by_wording.size() < 2)
+      continue;
+    std::string list;
+    const CatalogText *first = nullptr;
+    for (const auto &[wording, texts] : by_wording) {
+      std::string keys;
+      for (const CatalogText *t : texts) {
+        keys += (keys.empty() ? "" : ", ") + t->name();
+        if (first == nullptr ||
+            qzcat::catalog_key(t->group, t->number) <
+                qzcat::catalog_key(first->group, first->number))
+          first = t;
+      }
+      list +=
+          (list.empty() ? "" : "; ") + ("\"" + wording + "\" (" + keys + ")");
+    }
+    add_finding(out, Severity::warning, *first, "term drift",
+                "the English \"" + english_text + "\" is worded " +
+                    std::to_string(by_wording.size()) + " ways: " + list);
+  }
+}
+
+} // namespace
+
 CatalogCheck check_catalog(const Catalog &catalog, const Catalog *english,
                            const CheckData &data) {
   CatalogCheck result;
+  // English text -> the locale's wordings of it, each with its keys.
+  std::map<std::string, std::map<std::string, std::vector<const CatalogText *>>>
+      wordings;
   for (const auto &[key, t] : catalog.texts) {
     const std::vector<Segment> segments = read_text(t.text);
     if (!t.own) {
@@ -53,11 +91,13 @@ CatalogCheck check_catalog(const Catalog &catalog, const Catalog *english,
       continue;
     }
     const std::vector<Segment> english_segments = read_text(e->text);
+    wordings[e->text][t.text].push_back(&t);
     result.pairs.emplace(key, check_pair(catalog.code, *e, english_segments, t,
                                          segments, data, result.findings));
     check_typography(catalog.code, e, &english_segments, t, segments, data,
                      result.findings);
   }
+  add_drift_warnings(wordings, result.findings);
   std::stable_sort(result.findings.begin(), result.findings.end(),
                    [](const Finding &a, const Finding &b) {
                      if (a.diagnostic.file != b.diagnostic.file)

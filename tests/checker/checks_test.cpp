@@ -300,4 +300,38 @@ TEST(CheckerChecks, NormalizationNamesItsPosition) {
             "write each accented letter as one character");
 }
 
+// A term translated two ways is pointed out once; keys that keep the
+// English text do not count as a wording.
+TEST(CheckerChecks, TermDriftIsListedOncePerText) {
+  Catalog english, locale;
+  english.code = "en";
+  locale.code = "fr";
+  const struct {
+    int number;
+    const char *text; // null: the locale keeps English
+  } keys[] = {{1, "Estimation"},
+              {2, "Valeur estimée"},
+              {3, "Estimation"},
+              {4, nullptr}};
+  for (const auto &k : keys) {
+    const std::int32_t key = qzcat::catalog_key(212, k.number);
+    english.texts[key] =
+        CatalogText{212, k.number, "Estimate", "en/212.msg", k.number, true};
+    locale.texts[key] = k.text ? CatalogText{212,          k.number, k.text,
+                                             "fr/212.msg", k.number, true}
+                               : english.texts[key];
+    if (!k.text)
+      locale.texts[key].own = false;
+  }
+  std::vector<std::string> drift;
+  for (const qzcheck::Finding &f :
+       qzcheck::check_catalog(locale, &english, test_data()).findings)
+    if (f.diagnostic.rule == "term drift")
+      drift.push_back(f.format());
+  EXPECT_EQ(drift, std::vector<std::string>{
+                       "fr/212.msg:1: warning: term drift: 212/1: the English "
+                       "\"Estimate\" is worded 2 ways: \"Estimation\" "
+                       "(212/1, 212/3); \"Valeur estimée\" (212/2)"});
+}
+
 } // namespace
