@@ -1,5 +1,6 @@
 #include "catalog.h"
 
+#include "data_file.h"
 #include "merge.h"
 #include "source_tree.h"
 
@@ -58,6 +59,46 @@ bool load_english(const std::string &directory, EnglishSources &out,
   return ok;
 }
 
+namespace {
+
+// glossary.tsv: a heading line "english, term, note", then one term a line.
+bool read_glossary(const std::string &path, Catalog &out,
+                   qzcat::Diagnostics &errors) {
+  std::string content;
+  if (!qzcat::read_whole_file(path, content, errors))
+    return false;
+  bool ok = true;
+  bool heading = true;
+  for (const auto &[line_no, line] : qzcat::data_lines(content)) {
+    const std::vector<std::string> f = qzcat::tab_fields(line);
+    if (heading) {
+      heading = false;
+      if (f.size() == 3 && f[0] == "english")
+        continue;
+    }
+    if (f.size() != 3 || f[0].empty() || f[1].empty()) {
+      errors.push_back(qzcat::Diagnostic{
+          path, line_no, "malformed glossary",
+          "expected the English text, the locale's term and a note (which "
+          "may be empty), separated by tabs"});
+      ok = false;
+      continue;
+    }
+    const auto [it, fresh] =
+        out.glossary.emplace(f[0], GlossaryTerm{f[1], path, line_no});
+    if (!fresh) {
+      errors.push_back(qzcat::Diagnostic{path, line_no, "malformed glossary",
+                                         "\"" + f[0] +
+                                             "\" is already given at line " +
+                                             std::to_string(it->second.line)});
+      ok = false;
+    }
+  }
+  return ok;
+}
+
+} // namespace
+
 bool load_locale(const EnglishSources &english, const std::string &directory,
                  const std::string &code, Catalog &out,
                  qzcat::Diagnostics &errors) {
@@ -77,6 +118,11 @@ bool load_locale(const EnglishSources &english, const std::string &directory,
     overlay_files.insert(f.path);
   for (const qzcat::SourceMessage &m : merged)
     out.texts.emplace(m.key(), from_source(m, overlay_files.count(m.file) > 0));
+  const std::filesystem::path glossary =
+      std::filesystem::path(directory) / glossary_file;
+  std::error_code ec;
+  if (std::filesystem::exists(glossary, ec))
+    ok = read_glossary(glossary.string(), out, errors) && ok;
   return ok;
 }
 

@@ -26,9 +26,18 @@ struct CatalogText {
   std::string name() const; // "159/572"
 };
 
+// A term of a locale's glossary: how the locale words an English text.
+struct GlossaryTerm {
+  std::string term;
+  std::string file;
+  int line = 0;
+};
+
 struct Catalog {
   std::string code; // "en", "fr", ...
   std::map<std::int32_t, CatalogText> texts;
+  // English text -> the locale's term (glossary.tsv of its directory).
+  std::map<std::string, GlossaryTerm> glossary;
 
   std::set<int> groups() const; // the groups with at least one entry
   const CatalogText *find(std::int32_t key) const;
@@ -43,9 +52,12 @@ struct EnglishSources {
 bool load_english(const std::string &directory, EnglishSources &out,
                   qzcat::Diagnostics &errors);
 
+inline constexpr const char *glossary_file = "glossary.tsv";
+
 // Reads a locale's overlay and merges it with English into its complete
-// list, as the build does. On a refusal (a key given twice, say) out holds
-// what could be merged, for the other checks.
+// list, as the build does, and its glossary if it has one. On a refusal (a
+// key given twice, say) out holds what could be merged, for the other
+// checks.
 bool load_locale(const EnglishSources &english, const std::string &directory,
                  const std::string &code, Catalog &out,
                  qzcat::Diagnostics &errors);

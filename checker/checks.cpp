@@ -92,6 +92,12 @@ CatalogCheck check_catalog(const Catalog &catalog, const Catalog *english,
     }
     const std::vector<Segment> english_segments = read_text(e->text);
     wordings[e->text][t.text].push_back(&t);
+    const auto term = catalog.glossary.find(e->text);
+    if (term != catalog.glossary.end() && term->second.term != t.text)
+      add_finding(result.findings, Severity::warning, t, "glossary term",
+                  "the glossary (" + term->second.file + ":" +
+                      std::to_string(term->second.line) + ") words \"" +
+                      e->text + "\" as \"" + term->second.term + "\"");
     result.pairs.emplace(key, check_pair(catalog.code, *e, english_segments, t,
                                          segments, data, result.findings));
     check_typography(catalog.code, e, &english_segments, t, segments, data,

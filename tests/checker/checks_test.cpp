@@ -328,6 +328,18 @@ TEST(CheckerChecks, TermDriftIsListedOncePerText) {
        qzcheck::check_catalog(locale, &english, test_data()).findings)
     if (f.diagnostic.rule == "term drift")
       drift.push_back(f.format());
+  EXPECT_EQ(drift.size(), 1u);
+  // A glossary term asks each text of that English for its wording.
+  locale.glossary["Estimate"] = qzcheck::GlossaryTerm{"Estimation", "g.tsv", 7};
+  std::vector<std::string> terms;
+  for (const qzcheck::Finding &f :
+       qzcheck::check_catalog(locale, &english, test_data()).findings)
+    if (f.diagnostic.rule == "glossary term")
+      terms.push_back(f.format());
+  EXPECT_EQ(terms, std::vector<std::string>{
+                       "fr/212.msg:2: warning: glossary term: 212/2: the "
+                       "glossary (g.tsv:7) words \"Estimate\" as "
+                       "\"Estimation\""});
   EXPECT_EQ(drift, std::vector<std::string>{
                        "fr/212.msg:1: warning: term drift: 212/1: the English "
                        "\"Estimate\" is worded 2 ways: \"Estimation\" "

@@ -104,6 +104,21 @@ TEST(CheckerCommand, ADuplicateKeyStopsNoOtherCheck) {
       << run.output;
 }
 
+TEST(CheckerCommand, AMalformedGlossaryLineIsNamed) {
+  TempDir dir;
+  write_locale(dir, "NOTE: %i observations exclues.");
+  dir.write("catalogs/fr/glossary.tsv", "# termes\nenglish\tterm\tnote\n"
+                                        "Estimate\tEstimation\t\n"
+                                        "Mean\tMoyenne\n");
+  const CommandResult run = qzcheck(dir, check_fr(dir));
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.output.find(dir.file("catalogs/fr/glossary.tsv") +
+                            ":4: error: malformed glossary: expected the "
+                            "English text, the locale's term and a note"),
+            std::string::npos)
+      << run.output;
+}
+
 TEST(CheckerCommand, WarningsAreListedAndSummedUpPerRule) {
   TempDir dir;
   write_locale(dir, "Remarque: %i observations avec des valeurs manquantes "
