@@ -91,9 +91,13 @@ CatalogCheck check_catalog(const Catalog &catalog, const Catalog *english,
       continue;
     }
     const std::vector<Segment> english_segments = read_text(e->text);
-    wordings[e->text][t.text].push_back(&t);
+    // A placeholder says only that a message is retired.
+    const bool placeholder = data.placeholders.count(t.text) > 0;
+    if (!placeholder)
+      wordings[e->text][t.text].push_back(&t);
     const auto term = catalog.glossary.find(e->text);
-    if (term != catalog.glossary.end() && term->second.term != t.text)
+    if (!placeholder && term != catalog.glossary.end() &&
+        term->second.term != t.text)
       add_finding(result.findings, Severity::warning, t, "glossary term",
                   "the glossary (" + term->second.file + ":" +
                       std::to_string(term->second.line) + ") words \"" +
