@@ -3,6 +3,7 @@
 #include "pair_checks.h"
 #include "text_checks.h"
 #include "text_reader.h"
+#include "unicode.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -161,6 +162,183 @@ FigureList locale_figures(const Catalog &catalog, const Catalog &english,
   consistency.add("adapted", with_directives - same);
   consistency.add("adaptations", list.empty() ? "-" : list);
   consistency.add("numbered_other_order", other_order);
+  return out;
+}
+
+namespace {
+
+std::string ratio(std::size_t a, std::size_t b, const char *format) {
+  char buf[32] = "-";
+  if (b > 0)
+    std::snprintf(buf, sizeof buf, format,
+                  static_cast<double>(a) / static_cast<double>(b));
+  return buf;
+}
+
+bool is_word_char(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+         (c >= '0' && c <= '9') || c == '_';
+}
+
+// The words of three or more capitals and no lower-case letter in the
+// literal runs of an English sentence (a text with a lower-case letter).
+std::vector<std::string> capital_words(const std::vector<Segment> &segments) {
+  std::vector<std::string> out;
+  bool sentence = false;
+  for (const Segment &s : segments)
+    if (s.type == SegmentType::literal)
+      for (char c : s.text)
+        sentence = sentence || (c >= 'a' && c <= 'z');
+  if (!sentence)
+    return out;
+  for (const Segment &s : segments) {
+    if (s.type != SegmentType::literal)
+      continue;
+    for (std::size_t i = 0; i < s.text.size();) {
+      if (!is_word_char(s.text[i])) {
+        ++i;
+        continue;
+      }
+      std::size_t end = i;
+      int capitals = 0;
+      bool lower = false;
+      while (end < s.text.size() && is_word_char(s.text[end])) {
+        capitals += s.text[end] >= 'A' && s.text[end] <= 'Z';
+        lower = lower || (s.text[end] >= 'a' && s.text[end] <= 'z');
+        ++end;
+      }
+      if (capitals >= 3 && !lower)
+        out.emplace_back(s.text.substr(i, end - i));
+      i = end;
+    }
+  }
+  return out;
+}
+
+bool holds_word(const std::string &text, const std::string &word) {
+  for (std::size_t pos = text.find(word); pos != std::string::npos;
+       pos = text.find(word, pos + 1)) {
+    const std::size_t end = pos + word.size();
+    if ((pos == 0 || !is_word_char(text[pos - 1])) &&
+        (end >= text.size() || !is_word_char(text[end])))
+      return true;
+  }
+  return false;
+}
+
+std::size_t code_point_count(const std::string &text) {
+  std::size_t n = 0;
+  for (unsigned char c : text)
+    n += (c & 0xC0) != 0x80;
+  return n;
+}
+
+} // namespace
+
+FigureList locale_text_figures(const Catalog &catalog, const Catalog &english,
+                               const CheckData &data) {
+  const LocaleRules &rules = data.rules_for(catalog.code);
+  std::size_t chars = 0, english_chars = 0, bytes = 0, english_bytes = 0;
+  std::set<char32_t> non_ascii;
+  std::size_t colons = 0, colons_spaced = 0, questions = 0,
+              questions_opened = 0, sentence_ends = 0, sentence_ends_kept = 0,
+              capitals = 0, capitals_kept = 0, split_headings = 0,
+              split_kept = 0, label_pairs = 0, label_short_kept = 0,
+              commented = 0, comments_translated = 0;
+  for (const auto &[key, t] : catalog.texts) {
+    for (const CodePoint &cp : code_points(t.text))
+      if (cp.value >= 0x80)
+        non_ascii.insert(cp.value);
+    const CatalogText *e = english.find(key);
+    if (!is_differing(t, e) || data.placeholders.count(t.text))
+      continue;
+    chars += code_point_count(t.text);
+    bytes += t.text.size();
+    english_chars += e->text.size();
+    english_bytes += e->text.size();
+    const std::vector<Segment> segments = read_text(t.text);
+    const std::vector<Segment> english_segments = read_text(e->text);
+    for (const Segment &s : segments) {
+      if (s.type != SegmentType::literal)
+        continue;
+      for (std::size_t i = 1; i < s.text.size(); ++i) {
+        if (s.text[i] != ':')
+          continue;
+        ++colons;
+        colons_spaced += s.text[i - 1] == ' ';
+      }
+    }
+    if (t.text.find('?') != std::string::npos) {
+      ++questions;
+      questions_opened += t.text.find("\xC2\xBF") != std::string::npos;
+    }
+    std::string trimmed = e->text;
+    while (!trimmed.empty() && trimmed.back() == ' ')
+      trimmed.pop_back();
+    if (!rules.sentence_end.empty() && !trimmed.empty() &&
+        trimmed.back() == '.' && trimmed.size() > 1 &&
+        trimmed[trimmed.size() - 2] != '.') {
+      ++sentence_ends;
+      std::string mine = t.text;
+      while (!mine.empty() && mine.back() == ' ')
+        mine.pop_back();
+      sentence_ends_kept +=
+          mine.size() >= rules.sentence_end.size() &&
+          mine.compare(mine.size() - rules.sentence_end.size(),
+                       rules.sentence_end.size(), rules.sentence_end) == 0;
+    }
+    for (const std::string &w : capital_words(english_segments)) {
+      bool severity = false;
+      for (const std::string &sw : data.severity_words)
+        severity = severity || sw.compare(0, w.size(), w) == 0;
+      if (severity)
+        continue;
+      ++capitals;
+      capitals_kept += holds_word(t.text, w);
+    }
+    const TextUse use = use_of(*e, data);
+    if (use == TextUse::split_heading) {
+      ++split_headings;
+      split_kept += t.text[0] == e->text[0];
+    } else if (use == TextUse::label_pair) {
+      ++label_pairs;
+      const std::size_t amp = e->text.find('&');
+      const std::size_t mine = t.text.find('&');
+      label_short_kept += amp != std::string::npos &&
+                          mine != std::string::npos &&
+                          t.text.substr(mine) == e->text.substr(amp);
+    }
+    std::vector<std::string> english_comments, comments;
+    for (const Segment &s : english_segments)
+      if (s.type == SegmentType::directive && s.directive.has_comment)
+        english_comments.emplace_back(s.directive.text);
+    for (const Segment &s : segments)
+      if (s.type == SegmentType::directive && s.directive.has_comment)
+        comments.emplace_back(s.directive.text);
+    if (!english_comments.empty()) {
+      ++commented;
+      comments_translated += comments != english_comments;
+    }
+  }
+  FigureList out;
+  Sink s(out, "locale_texts", catalog.code);
+  s.add("length_ratio_characters", ratio(chars, english_chars, "%.2f"));
+  s.add("length_ratio_bytes", ratio(bytes, english_bytes, "%.2f"));
+  s.add("non_ascii_characters", non_ascii.size());
+  s.add("colons", colons);
+  s.add("colons_with_space", colons_spaced);
+  s.add("questions", questions);
+  s.add("questions_opened", questions_opened);
+  s.add("sentence_ends", sentence_ends);
+  s.add("sentence_ends_own", sentence_ends_kept);
+  s.add("capital_words_kept_share",
+        ratio(capitals_kept * 100, capitals, "%.1f"));
+  s.add("split_headings", split_headings);
+  s.add("split_headings_kept", split_kept);
+  s.add("label_pairs", label_pairs);
+  s.add("label_pairs_english_heading", label_short_kept);
+  s.add("commented_texts", commented);
+  s.add("comments_translated", comments_translated);
   return out;
 }
 

@@ -26,6 +26,12 @@ using FigureList = std::vector<Figure>;
 FigureList locale_figures(const Catalog &catalog, const Catalog &english,
                           const CatalogCheck &check);
 
+// How a locale's differing texts stand against their English texts:
+// lengths, characters, punctuation, sentence ends, kept keywords, split
+// headings, label pairs and directive comments (table "locale_texts").
+FigureList locale_text_figures(const Catalog &catalog, const Catalog &english,
+                               const CheckData &data);
+
 // The figures of the English texts: directives, headings, leaders,
 // placeholders, repetition.
 FigureList english_text_figures(const Catalog &english, const CheckData &data);

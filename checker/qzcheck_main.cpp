@@ -408,6 +408,9 @@ int report(const Options &o) {
     const qzcheck::FigureList f =
         qzcheck::locale_figures(locale, english.catalog, c);
     figures.insert(figures.end(), f.begin(), f.end());
+    const qzcheck::FigureList t =
+        qzcheck::locale_text_figures(locale, english.catalog, data);
+    figures.insert(figures.end(), t.begin(), t.end());
     qzcheck::add_group_states(locale, english.catalog, groups);
     shown.push_back(code);
   }

@@ -1,6 +1,7 @@
 // Every check of qzcheck on a small fixture that fires it and one that
 // does not.
 #include "checks.h"
+#include "figures.h"
 #include "pair_checks.h"
 
 #include <gtest/gtest.h>
@@ -344,6 +345,48 @@ TEST(CheckerChecks, TermDriftIsListedOncePerText) {
                        "fr/212.msg:1: warning: term drift: 212/1: the English "
                        "\"Estimate\" is worded 2 ways: \"Estimation\" "
                        "(212/1, 212/3); \"Valeur estimée\" (212/2)"});
+}
+
+// The figures of a locale's differing texts against English.
+TEST(CheckerFigures, DifferingTextsAgainstEnglish) {
+  const struct {
+    const char *english, *text;
+  } pairs[] = {
+      {"Value: %g", "Valeur : %g"}, // colon with a space
+      {"Ratio: %g", "Rapport: %g"}, // colon without
+      {"Continue?", "\xC2\xBF"
+                    "Continuer ?"},              // an opened question
+      {"Uses METHOD=ML.", "Utilise METHOD=ML."}, // keyword kept
+      {"The DATA= set.", "L'ensemble DONNEES="}, // keyword not kept
+      {";Std;Err", ";Erreur;type"},              // split heading kept
+      {"Tie&T!i!e", "Ex aequo&T!i!e"},           // English short heading
+      {"Same", "Same"},                          // not differing
+  };
+  Catalog english, locale;
+  english.code = "en";
+  locale.code = "fr";
+  int n = 1;
+  for (const auto &p : pairs) {
+    const std::int32_t key = qzcat::catalog_key(303, n);
+    english.texts[key] = CatalogText{303, n, p.english, "en", n, true};
+    locale.texts[key] = CatalogText{303, n, p.text, "fr", n, true};
+    ++n;
+  }
+  CheckData data = test_data();
+  std::map<std::string, std::string> got;
+  for (const qzcheck::Figure &f :
+       qzcheck::locale_text_figures(locale, english, data))
+    got[f.figure] = f.value;
+  EXPECT_EQ(got["colons"], "2");
+  EXPECT_EQ(got["colons_with_space"], "1");
+  EXPECT_EQ(got["questions"], "1");
+  EXPECT_EQ(got["questions_opened"], "1");
+  EXPECT_EQ(got["capital_words_kept_share"], "50.0");
+  EXPECT_EQ(got["split_headings"], "1");
+  EXPECT_EQ(got["split_headings_kept"], "1");
+  EXPECT_EQ(got["label_pairs"], "1");
+  EXPECT_EQ(got["label_pairs_english_heading"], "1");
+  EXPECT_EQ(got["non_ascii_characters"], "1"); // the inverted question mark
 }
 
 } // namespace
