@@ -1,4 +1,7 @@
 #include "figures.h"
+#include "data_file.h"
+#include "key.h"
+#include <filesystem>
 
 #include "pair_checks.h"
 #include "text_checks.h"
@@ -43,6 +46,79 @@ void add_group_states(const Catalog &catalog, const Catalog &english,
     ++g.shared;
     g.differing += t.text != e->text;
   }
+}
+
+namespace {
+
+bool read_plan(const std::string &path, std::set<std::int32_t> &keys,
+               qzcat::Diagnostics &errors) {
+  std::string content;
+  if (!qzcat::read_whole_file(path, content, errors))
+    return false;
+  bool ok = true;
+  for (const auto &[line_no, line] : qzcat::data_lines(content)) {
+    int group = 0, number = 0;
+    if (!qzcat::parse_group_number(line, group, number)) {
+      errors.push_back(
+          qzcat::Diagnostic{path, line_no, "malformed plan",
+                            "expected a key written group/number"});
+      ok = false;
+      continue;
+    }
+    keys.insert(qzcat::catalog_key(group, number));
+  }
+  return ok;
+}
+
+} // namespace
+
+bool add_planned(const std::string &path, const std::string &code,
+                 GroupMap &map, qzcat::Diagnostics &errors) {
+  std::error_code ec;
+  if (!std::filesystem::exists(path, ec))
+    return true;
+  std::set<std::int32_t> keys;
+  if (!read_plan(path, keys, errors))
+    return false;
+  for (auto &[group, by_code] : map) {
+    const auto it = by_code.find(code);
+    if (it != by_code.end())
+      it->second.planned = 0;
+  }
+  for (std::int32_t key : keys) {
+    const auto it = map.find(qzcat::key_group(key));
+    if (it == map.end())
+      continue;
+    const auto cell = it->second.find(code);
+    if (cell != it->second.end())
+      ++cell->second.planned;
+  }
+  return true;
+}
+
+FigureList plan_figures(const Catalog &catalog, const Catalog &english,
+                        const std::string &plan_path) {
+  FigureList out;
+  std::error_code ec;
+  if (!std::filesystem::exists(plan_path, ec))
+    return out;
+  std::set<std::int32_t> keys;
+  qzcat::Diagnostics ignored;
+  read_plan(plan_path, keys, ignored);
+  std::size_t written = 0, outside = 0;
+  for (const auto &[key, t] : catalog.texts) {
+    if (!is_differing(t, english.find(key)))
+      continue;
+    if (keys.count(key))
+      ++written;
+    else
+      ++outside;
+  }
+  Sink s(out, "plan", catalog.code);
+  s.add("planned", keys.size());
+  s.add("planned_written", written);
+  s.add("written_outside_plan", outside);
+  return out;
 }
 
 GroupBand band_of(const GroupState &g) {

@@ -52,6 +52,7 @@ struct GroupState {
   int entries = 0;
   int shared = 0;    // keys with a non-empty text here and in English
   int differing = 0; // of those, the texts other than English
+  int planned = -1;  // the keys the translation plan gives, -1: no plan
 };
 
 // Where a carried group stands by the share of its shared texts that
@@ -65,5 +66,16 @@ using GroupMap = std::map<int, std::map<std::string, GroupState>>;
 
 void add_group_states(const Catalog &catalog, const Catalog &english,
                       GroupMap &map);
+
+// Reads a translation plan (catalogs/plan/<code>.txt: one group/number a
+// line) into the map's planned counts of that locale. False if the file is
+// there but not readable as such; a missing plan leaves the counts unset.
+bool add_planned(const std::string &path, const std::string &code,
+                 GroupMap &map, qzcat::Diagnostics &errors);
+
+// The plan against what is written, per locale (table "plan"): keys
+// planned, planned keys written, differing texts outside the plan.
+FigureList plan_figures(const Catalog &catalog, const Catalog &english,
+                        const std::string &plan_path);
 
 } // namespace qzcheck

@@ -411,7 +411,12 @@ int report(const Options &o) {
     const qzcheck::FigureList t =
         qzcheck::locale_text_figures(locale, english.catalog, data);
     figures.insert(figures.end(), t.begin(), t.end());
+    const std::string plan = (root / "plan" / (code + ".txt")).string();
+    const qzcheck::FigureList pf =
+        qzcheck::plan_figures(locale, english.catalog, plan);
+    figures.insert(figures.end(), pf.begin(), pf.end());
     qzcheck::add_group_states(locale, english.catalog, groups);
+    ok = qzcheck::add_planned(plan, code, groups, errors) && ok;
     shown.push_back(code);
   }
   const qzcheck::FigureList text_figures =

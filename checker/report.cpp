@@ -88,6 +88,13 @@ const std::vector<TableDef> &tables() {
         {"numbered_other_order", "renumbered",
          "Numbered texts in another order"}},
        false},
+      {"plan",
+       "Against the translation plan",
+       {{"planned", "planned", "Keys the plan gives"},
+        {"planned_written", "written", "of them written"},
+        {"written_outside_plan", "outside",
+         "Differing texts outside the plan"}},
+       false},
       {"locale_texts",
        "Differing texts against English",
        {{"length_ratio_characters", "chars",
@@ -455,6 +462,7 @@ std::string render_html(const std::vector<ReportRow> &rows,
       ".high{background:#3d85c6;color:#fff}\n"
       ".full{background:#1c4f80;color:#fff}\n"
       ".ref{background:#e8e8d0}\n"
+      "span.plan{font-size:10px;opacity:0.8}\n"
       "@media print{#filter{display:none}}\n"
       "</style>\n</head>\n<body>\n<h1>QZMsg catalog figures</h1>\n"
       "<p class=\"meta\">Made from " +
@@ -520,9 +528,10 @@ std::string render_html(const std::vector<ReportRow> &rows,
                                                : with_separators(r->expected)) +
                "</td><td class=\"n\">" + html_escape(difference(*r)) +
                "</td><td class=\"state\">" +
-               (!r->differs() ? "met"
-                : ok          ? "in tolerance"
-                              : "out of tolerance") +
+               (r->expected.empty() ? "no target"
+                : !r->differs()     ? "met"
+                : ok                ? "in tolerance"
+                                    : "out of tolerance") +
                "</td></tr>\n";
       }
     out += "</table>\n";
@@ -537,8 +546,10 @@ std::string render_html(const std::vector<ReportRow> &rows,
          "<span class=\"low\">&nbsp;under 50 %&nbsp;</span> "
          "<span class=\"mid\">&nbsp;50 % to under 90 %&nbsp;</span> "
          "<span class=\"high\">&nbsp;90 % or more&nbsp;</span> "
-         "<span class=\"full\">&nbsp;every one&nbsp;</span>. The English "
-         "column gives the group's entries.</p>\n"
+         "<span class=\"full\">&nbsp;every one&nbsp;</span>. Below it, where "
+         "the locale has a translation plan (<code>catalogs/plan</code>), the "
+         "keys the plan gives and their share. The English column gives the "
+         "group's entries.</p>\n"
          "<table class=\"map\">\n<tr><th>group</th>";
   for (const std::string &code : codes)
     out += "<th data-locale=\"" + html_escape(code) + "\">" +
@@ -569,9 +580,15 @@ std::string render_html(const std::vector<ReportRow> &rows,
                     ? "&gt;99 %"
                     : std::to_string(percent) + " %";
       }
+      std::string plan;
+      if (g.planned >= 0 && g.shared > 0)
+        plan = "<br><span class=\"plan\">plan " + std::to_string(g.planned) +
+               " (" +
+               std::to_string((100 * g.planned + g.shared / 2) / g.shared) +
+               " %)</span>";
       out += std::string("<td class=\"") + cls + "\"" + locale_attr + ">" +
              std::to_string(g.differing) + "/" + std::to_string(g.shared) +
-             " " + share + "</td>";
+             " " + share + plan + "</td>";
     }
     out += "</tr>\n";
   }

@@ -27,7 +27,8 @@ struct ReportRow {
   std::string table, row, figure, label;
   std::string computed; // empty if the sources give no such figure
   std::string expected; // empty if the data documents none
-  bool differs() const { return computed != expected; }
+  // A figure that the data documents none of differs from nothing.
+  bool differs() const { return !expected.empty() && computed != expected; }
 };
 
 // Pairs every computed figure with its documented value, and lists the

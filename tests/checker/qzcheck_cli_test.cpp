@@ -150,6 +150,7 @@ TEST(CheckerCommand, ReportWritesTextTsvAndHtml) {
   TempDir dir;
   write_locale(dir, "NOTE: %i observations avec des valeurs manquantes "
                     "sont exclues de l'analyse.");
+  dir.write("catalogs/plan/fr.txt", "# plan\n159/392\n159/572\n");
   const CommandResult run = qzcheck(
       dir, "report --catalogs " + dir.file("catalogs") + " --data " +
                data_for_fixture(dir) + " --tsv " + dir.file("figures.tsv") +
@@ -177,7 +178,7 @@ TEST(CheckerCommand, ReportWritesTextTsvAndHtml) {
       << gated.output;
   const std::string html = dir.read("figures.html");
   // The map gives exact figures; the figures their targets and state.
-  EXPECT_NE(html.find("<td class=\"full\" data-locale=\"fr\">2/2 100 %</td>"),
+  EXPECT_NE(html.find("<td class=\"full\" data-locale=\"fr\">2/2 100 %<br>"),
             std::string::npos)
       << html;
   EXPECT_NE(html.find("<td>fr</td><td>Entries</td><td class=\"n\">2</td>"
@@ -186,6 +187,11 @@ TEST(CheckerCommand, ReportWritesTextTsvAndHtml) {
             std::string::npos)
       << html;
   EXPECT_NE(html.find("Made from "), std::string::npos);
+  // The plan beside what is written, in the table and in the map.
+  EXPECT_NE(tsv.find("plan\tfr\tplanned_written\tof them written\t2\t\tno"),
+            std::string::npos)
+      << tsv;
+  EXPECT_NE(html.find("plan 2 (100 %)"), std::string::npos);
 }
 
 } // namespace
