@@ -24,8 +24,15 @@ How it chooses, as a localisation team's history would leave it:
   in number order (the older messages of a block before those added later);
   placeholder texts last.
 
---check only recomputes the figures from catalogs/plan and exits 1 if one
-is off. The sources are read through qzcc (tools/catalog_io.py).
+Then the key-level figures of tools/plan/key-targets.tsv (texts with
+directives, severity words, "%w", questions, sentence ends, colons) are
+met where trades of planned and unplanned keys inside a group can meet
+them; what they cannot reach is printed, and is left to be met by placing
+English texts of that kind in the locale's groups.
+
+--check recomputes the figures from catalogs/plan and exits 1 if a group
+or total figure is off; it prints the key-level figures still open. The
+sources are read through qzcc (tools/catalog_io.py).
 """
 import argparse
 import collections
@@ -42,6 +49,31 @@ EXPECTED = ROOT / "checker" / "data" / "expected-figures.tsv"
 WHOLLY_ENGLISH = pathlib.Path(__file__).resolve().parent / "wholly-english.txt"
 REGISTER = ROOT / "catalogs" / "register.tsv"
 PLACEHOLDERS = ROOT / "checker" / "data" / "retired-texts.txt"
+KEY_TARGETS = pathlib.Path(__file__).resolve().parent / "key-targets.tsv"
+SEVERITY = ["WARNING:", "ERROR:", "NOTE:", "Warning:", "Note:"]
+
+
+def key_targets():
+    """code -> {feature: count} of the planned keys' English texts."""
+    out = collections.defaultdict(dict)
+    for line in KEY_TARGETS.read_text().splitlines():
+        if line and not line.startswith("#") and not line.startswith("locale\t"):
+            code, feature, count = line.split("\t")
+            out[code][feature] = int(count)
+    return out
+
+
+def features(text):
+    """How much of each key-level feature an English text holds."""
+    trimmed = text.rstrip(" ")
+    out = {"directives": int("%" in text and any(c.isalpha() or c in "%'\"" for c in text)),
+           "%w": int("%w" in text),
+           "?": int("?" in text),
+           "ends with .": int(trimmed.endswith(".") and not trimmed.endswith("..")),
+           "colons": text.count(":")}
+    for word in SEVERITY:
+        out[word] = int(word in text)
+    return out
 
 
 def documented():
@@ -231,6 +263,62 @@ def plan_locale(code, english, rows, doc, english_only, title_numbers, usage, re
     return plan, shared
 
 
+def balance(plan, shared, protected, targets, english_of):
+    """Trades planned keys for unplanned ones of the same group, so that the
+    planned English texts hold the key-level features the locale's figures
+    need; the groups' counts stay. Returns the features still off."""
+    feats = {}
+    for g, items in shared.items():
+        for n, text in items:
+            feats[g, n] = features(text)
+    def totals():
+        t = collections.Counter()
+        for k in plan:
+            if k in feats:
+                t.update(feats[k])
+        return t
+    current = totals()
+    def cost(c):
+        return sum(abs(c[f] - v) * (3 if f in SEVERITY else 1) for f, v in targets.items())
+    by_group = collections.defaultdict(list)
+    for g, items in shared.items():
+        for n, _ in items:
+            by_group[g].append((g, n))
+    best_cost = cost(current)
+    improved = True
+    rounds = 0
+    while improved and best_cost > 0 and rounds < 50:
+        improved = False
+        rounds += 1
+        for f, want in targets.items():
+            if current[f] == want:
+                continue
+            need_more = current[f] < want
+            for g, keys in by_group.items():
+                if current[f] == want:
+                    break
+                planned = [k for k in keys if k in plan and k not in protected]
+                free = [k for k in keys if k not in plan]
+                outs = [k for k in planned if (feats[k][f] > 0) != need_more]
+                ins = [k for k in free if (feats[k][f] > 0) == need_more]
+                for k_out in outs:
+                    if not ins or current[f] == want:
+                        break
+                    for k_in in ins:
+                        trial = current.copy()
+                        trial.subtract(feats[k_out])
+                        trial.update(feats[k_in])
+                        c = cost(trial)
+                        if c < best_cost:
+                            plan.discard(k_out)
+                            plan.add(k_in)
+                            ins.remove(k_in)
+                            current, best_cost = trial, c
+                            improved = True
+                            break
+    return {f: (current[f], v) for f, v in targets.items() if current[f] != v}
+
+
 def figures_of(plan, shared, code, english_only):
     bands = collections.Counter()
     for g, items in shared.items():
@@ -264,11 +352,24 @@ def main(argv=None):
         else:
             plan, shared = plan_locale(code, english, rows, doc, english_only, title_numbers,
                                        usage, retired)
+            _, already = shared_keys(english, rows)
+            off = balance(plan, shared, already, key_targets().get(code, {}), english)
+            for f, (got, want) in off.items():
+                print(f"make_plan: {code}: {f}: {got} planned keys, the figures need {want}")
             PLAN_DIR.mkdir(exist_ok=True)
             path.write_text(f"# The keys that {code} words its own way; written by "
                             "tools/plan/make_plan.py.\n"
                             + "".join(f"{g}/{n}\n" for g, n in sorted(plan)))
         total, bands = figures_of(plan, shared, code, english_only)
+        if args.check:
+            held = collections.Counter()
+            for g, n in plan:
+                if (g, n) in english:
+                    held.update(features(english[g, n]))
+            for f, want in key_targets().get(code, {}).items():
+                if held[f] != want:
+                    print(f"make_plan: {code}: open: {f}: {held[f]} planned keys, "
+                          f"the figures need {want}")
         wanted = {b: int(doc["translation_state", code, b]) for b in
                   ("wholly_english", "under_50", "from_50_to_90", "from_90", "wholly_translated")}
         got = {b: bands[b] for b in wanted}
