@@ -6,6 +6,7 @@
 #include "pair_checks.h"
 #include "text_checks.h"
 #include "text_reader.h"
+#include "typography.h"
 #include "unicode.h"
 
 #include <algorithm>
@@ -251,57 +252,6 @@ std::string ratio(std::size_t a, std::size_t b, const char *format) {
   return buf;
 }
 
-bool is_word_char(char c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
-         (c >= '0' && c <= '9') || c == '_';
-}
-
-// The words of three or more capitals and no lower-case letter in the
-// literal runs of an English sentence (a text with a lower-case letter).
-std::vector<std::string> capital_words(const std::vector<Segment> &segments) {
-  std::vector<std::string> out;
-  bool sentence = false;
-  for (const Segment &s : segments)
-    if (s.type == SegmentType::literal)
-      for (char c : s.text)
-        sentence = sentence || (c >= 'a' && c <= 'z');
-  if (!sentence)
-    return out;
-  for (const Segment &s : segments) {
-    if (s.type != SegmentType::literal)
-      continue;
-    for (std::size_t i = 0; i < s.text.size();) {
-      if (!is_word_char(s.text[i])) {
-        ++i;
-        continue;
-      }
-      std::size_t end = i;
-      int capitals = 0;
-      bool lower = false;
-      while (end < s.text.size() && is_word_char(s.text[end])) {
-        capitals += s.text[end] >= 'A' && s.text[end] <= 'Z';
-        lower = lower || (s.text[end] >= 'a' && s.text[end] <= 'z');
-        ++end;
-      }
-      if (capitals >= 3 && !lower)
-        out.emplace_back(s.text.substr(i, end - i));
-      i = end;
-    }
-  }
-  return out;
-}
-
-bool holds_word(const std::string &text, const std::string &word) {
-  for (std::size_t pos = text.find(word); pos != std::string::npos;
-       pos = text.find(word, pos + 1)) {
-    const std::size_t end = pos + word.size();
-    if ((pos == 0 || !is_word_char(text[pos - 1])) &&
-        (end >= text.size() || !is_word_char(text[end])))
-      return true;
-  }
-  return false;
-}
-
 std::size_t code_point_count(const std::string &text) {
   std::size_t n = 0;
   for (unsigned char c : text)
@@ -363,14 +313,9 @@ FigureList locale_text_figures(const Catalog &catalog, const Catalog &english,
           mine.compare(mine.size() - rules.sentence_end.size(),
                        rules.sentence_end.size(), rules.sentence_end) == 0;
     }
-    for (const std::string &w : capital_words(english_segments)) {
-      bool severity = false;
-      for (const std::string &sw : data.severity_words)
-        severity = severity || sw.compare(0, w.size(), w) == 0;
-      if (severity)
-        continue;
+    for (const std::string &w : keywords_of(*e, english_segments, data)) {
       ++capitals;
-      capitals_kept += holds_word(t.text, w);
+      capitals_kept += contains_word(t.text, w);
     }
     const TextUse use = use_of(*e, data);
     if (use == TextUse::split_heading) {

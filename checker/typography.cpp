@@ -25,20 +25,6 @@ bool ends_with(const std::string &s, const std::string &tail) {
          s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }
 
-// True if word stands in text with no letter, digit or "_" joined to it.
-bool contains_word(const std::string &text, const std::string &word) {
-  for (std::size_t pos = text.find(word); pos != std::string::npos;
-       pos = text.find(word, pos + 1)) {
-    const bool left = pos == 0 || !is_word_char(text[pos - 1]);
-    const std::size_t end = pos + word.size();
-    const bool right = end >= text.size() || !is_word_char(text[end]) ||
-                       !is_word_char(word.back());
-    if (left && right)
-      return true;
-  }
-  return false;
-}
-
 void french_spacing(const CatalogText &t, const std::vector<Segment> &segments,
                     bool label_pair, Findings &out) {
   const std::string &text = t.text;
@@ -183,22 +169,50 @@ void severity_words(const std::string &code, const CatalogText &english,
 void upper_case_keywords(const std::vector<Segment> &english_segments,
                          const CatalogText &english, const CatalogText &t,
                          const CheckData &data, Findings &out) {
+  std::string missing;
+  for (const std::string &word : keywords_of(english, english_segments, data))
+    if (!contains_word(t.text, word) &&
+        missing.find("\"" + word + "\"") == std::string::npos)
+      missing += (missing.empty() ? "" : ", ") + ("\"" + word + "\"");
+  if (!missing.empty())
+    add_finding(out, Severity::warning, t, "upper-case keyword",
+                "the English keyword " + missing +
+                    " does not recur in this text");
+}
+
+} // namespace
+
+bool contains_word(const std::string &text, const std::string &word) {
+  for (std::size_t pos = text.find(word); pos != std::string::npos;
+       pos = text.find(word, pos + 1)) {
+    const bool left = pos == 0 || !is_word_char(text[pos - 1]);
+    const std::size_t end = pos + word.size();
+    const bool right = end >= text.size() || !is_word_char(text[end]) ||
+                       !is_word_char(word.back());
+    if (left && right)
+      return true;
+  }
+  return false;
+}
+
+std::vector<std::string> keywords_of(const CatalogText &english,
+                                     const std::vector<Segment> &segments,
+                                     const CheckData &data) {
+  std::vector<std::string> out;
   bool sentence = false;
   for (char c : english.text)
     sentence = sentence || is_lower(c);
   if (!sentence)
-    return;
+    return out;
   std::set<std::string> severity;
   for (const std::string &w : data.severity_words)
     severity.insert(
         w.substr(0, w.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ"
                                         "abcdefghijklmnopqrstuvwxyz")));
-  std::string missing;
-  for (const Segment &s : english_segments) {
+  for (const Segment &s : segments) {
     if (s.type != SegmentType::literal)
       continue;
-    std::size_t i = 0;
-    while (i < s.text.size()) {
+    for (std::size_t i = 0; i < s.text.size();) {
       if (!is_word_char(s.text[i])) {
         ++i;
         continue;
@@ -211,22 +225,14 @@ void upper_case_keywords(const std::vector<Segment> &english_segments,
         lower = lower || is_lower(s.text[end]);
         ++end;
       }
-      const std::string word(s.text.substr(i, end - i));
+      std::string word(s.text.substr(i, end - i));
       i = end;
-      if (capitals < 3 || lower || severity.count(word))
-        continue;
-      if (!contains_word(t.text, word) &&
-          missing.find("\"" + word + "\"") == std::string::npos)
-        missing += (missing.empty() ? "" : ", ") + ("\"" + word + "\"");
+      if (capitals >= 3 && !lower && !severity.count(word))
+        out.push_back(std::move(word));
     }
   }
-  if (!missing.empty())
-    add_finding(out, Severity::warning, t, "upper-case keyword",
-                "the English keyword " + missing +
-                    " does not recur in this text");
+  return out;
 }
-
-} // namespace
 
 void check_typography(const std::string &code, const CatalogText *english,
                       const std::vector<Segment> *english_segments,
