@@ -42,6 +42,18 @@ std::vector<std::string> tab_fields(const std::string &line) {
   }
 }
 
+std::vector<std::pair<int, std::vector<std::string>>>
+table_rows(const std::string &content, const std::string &heading) {
+  std::vector<std::pair<int, std::vector<std::string>>> out;
+  for (const auto &[line_no, line] : data_lines(content)) {
+    std::vector<std::string> f = tab_fields(line);
+    if (out.empty() && !f.empty() && f[0] == heading && f.size() > 1)
+      continue;
+    out.emplace_back(line_no, std::move(f));
+  }
+  return out;
+}
+
 std::vector<std::string> words(const std::string &line) {
   std::istringstream in(line);
   std::vector<std::string> out;

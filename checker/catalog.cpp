@@ -68,14 +68,7 @@ bool read_glossary(const std::string &path, Catalog &out,
   if (!qzcat::read_whole_file(path, content, errors))
     return false;
   bool ok = true;
-  bool heading = true;
-  for (const auto &[line_no, line] : qzcat::data_lines(content)) {
-    const std::vector<std::string> f = qzcat::tab_fields(line);
-    if (heading) {
-      heading = false;
-      if (f.size() == 3 && f[0] == "english")
-        continue;
-    }
+  for (const auto &[line_no, f] : qzcat::table_rows(content, "english")) {
     if (f.size() != 3 || f[0].empty() || f[1].empty()) {
       errors.push_back(qzcat::Diagnostic{
           path, line_no, "malformed glossary",

@@ -301,32 +301,37 @@ bool CheckData::is_retired(const std::string &text) const {
 bool load_check_data(const std::string &directory, CheckData &out,
                      qzcat::Diagnostics &errors) {
   const std::size_t before = errors.size();
-  std::string content;
-  std::string path = join(directory, hot_key_prompts_file);
-  if (qzcat::read_whole_file(path, content, errors))
-    read_key_list(path, content, out.hot_key_prompts, nullptr, errors);
-  path = join(directory, other_wording_keys_file);
-  if (qzcat::read_whole_file(path, content, errors))
-    read_key_list(path, content, out.other_wording_keys,
-                  &out.other_wording_locales, errors);
-  path = join(directory, label_pair_groups_file);
-  if (qzcat::read_whole_file(path, content, errors))
-    read_label_groups(path, content, out.label_pair_groups, errors);
-  path = join(directory, severity_words_file);
-  if (qzcat::read_whole_file(path, content, errors))
-    read_severity(path, content, out, errors);
-  path = join(directory, retired_texts_file);
-  if (qzcat::read_whole_file(path, content, errors))
-    read_retired(path, content, out, errors);
-  path = join(directory, locale_only_keys_file);
-  if (qzcat::read_whole_file(path, content, errors))
-    read_locale_only_keys(path, content, out, errors);
-  path = join(directory, locale_rules_file);
-  if (qzcat::read_whole_file(path, content, errors))
-    read_locale_rules(path, content, out, errors);
-  path = join(directory, quoted_english_file);
-  if (qzcat::read_whole_file(path, content, errors))
-    read_quoted(path, content, out, errors);
+  using Reader = void (*)(const std::string &, const std::string &, CheckData &,
+                          qzcat::Diagnostics &);
+  const std::pair<const char *, Reader> readers[] = {
+      {hot_key_prompts_file,
+       [](const std::string &path, const std::string &content, CheckData &d,
+          qzcat::Diagnostics &e) {
+         read_key_list(path, content, d.hot_key_prompts, nullptr, e);
+       }},
+      {other_wording_keys_file,
+       [](const std::string &path, const std::string &content, CheckData &d,
+          qzcat::Diagnostics &e) {
+         read_key_list(path, content, d.other_wording_keys,
+                       &d.other_wording_locales, e);
+       }},
+      {label_pair_groups_file,
+       [](const std::string &path, const std::string &content, CheckData &d,
+          qzcat::Diagnostics &e) {
+         read_label_groups(path, content, d.label_pair_groups, e);
+       }},
+      {severity_words_file, read_severity},
+      {retired_texts_file, read_retired},
+      {locale_only_keys_file, read_locale_only_keys},
+      {locale_rules_file, read_locale_rules},
+      {quoted_english_file, read_quoted},
+  };
+  for (const auto &[file, read] : readers) {
+    const std::string path = join(directory, file);
+    std::string content;
+    if (qzcat::read_whole_file(path, content, errors))
+      read(path, content, out, errors);
+  }
   return errors.size() == before;
 }
 

@@ -221,14 +221,7 @@ bool load_expected_figures(const std::string &path, ExpectedFigures &out,
   if (!qzcat::read_whole_file(path, content, errors))
     return false;
   bool ok = true;
-  bool heading = true;
-  for (const auto &[line_no, line] : qzcat::data_lines(content)) {
-    const std::vector<std::string> f = qzcat::tab_fields(line);
-    if (heading) {
-      heading = false;
-      if (f.size() == 4 && f[0] == "table")
-        continue;
-    }
+  for (const auto &[line_no, f] : qzcat::table_rows(content, "table")) {
     const TableDef *table = nullptr;
     for (const TableDef &t : tables())
       if (f.size() == 4 && f[0] == t.id)
