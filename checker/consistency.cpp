@@ -279,6 +279,7 @@ PairComparison compare_pair(const std::vector<Segment> &english,
   }
   compare_layout(english, translation, other_wording, out);
   out.same = all_signatures(english) == all_signatures(translation);
+  out.numbered = numbered;
   if (!out.same && out.adaptations.empty()) {
     if (numbered)
       out.numbered_other_order = true;

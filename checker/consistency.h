@@ -27,6 +27,8 @@ struct PairComparison {
   // Equal signatures of all directives in text order.
   bool same = false;
   std::set<int> adaptations;
+  // The translation numbers its arguments.
+  bool numbered = false;
   // A numbered translation whose directives, in text order, do not carry
   // the English signatures.
   bool numbered_other_order = false;

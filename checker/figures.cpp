@@ -211,7 +211,7 @@ FigureList locale_figures(const Catalog &catalog, const Catalog &english,
                       static_cast<double>(identical + differing));
   state.add("differing_share", share);
 
-  std::size_t with_directives = 0, same = 0, other_order = 0;
+  std::size_t with_directives = 0, same = 0, numbered = 0, other_order = 0;
   std::set<int> adaptations;
   for (const auto &[key, comparison] : check.pairs) {
     const auto has_directive = [](const std::string &text) {
@@ -225,6 +225,7 @@ FigureList locale_figures(const Catalog &catalog, const Catalog &english,
       continue;
     ++with_directives;
     same += comparison.same;
+    numbered += comparison.numbered;
     other_order += comparison.numbered_other_order;
     if (!comparison.same)
       adaptations.insert(comparison.adaptations.begin(),
@@ -238,6 +239,7 @@ FigureList locale_figures(const Catalog &catalog, const Catalog &english,
   consistency.add("same_sequence", same);
   consistency.add("adapted", with_directives - same);
   consistency.add("adaptations", list.empty() ? "-" : list);
+  consistency.add("numbered", numbered);
   consistency.add("numbered_other_order", other_order);
   return out;
 }

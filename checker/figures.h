@@ -32,6 +32,16 @@ FigureList locale_figures(const Catalog &catalog, const Catalog &english,
 FigureList locale_text_figures(const Catalog &catalog, const Catalog &english,
                                const CheckData &data);
 
+// How a locale's texts render the severity words of their English texts
+// (table "severity_words": per word, "kept 10" or the locale's words with
+// their counts), the punctuation and signs outside ASCII that its texts
+// write with their counts, the decimal numbers of the English wordings
+// written with a comma or not at all, and, for a locale with a script of
+// its own, where that script meets Latin with and without a space (table
+// "locale_marks").
+FigureList locale_mark_figures(const Catalog &catalog, const Catalog &english,
+                               const CheckData &data);
+
 // The figures of the English texts: directives, headings, leaders,
 // placeholders, repetition.
 FigureList english_text_figures(const Catalog &english, const CheckData &data);

@@ -411,6 +411,9 @@ int report(const Options &o) {
     const qzcheck::FigureList t =
         qzcheck::locale_text_figures(locale, english.catalog, data);
     figures.insert(figures.end(), t.begin(), t.end());
+    const qzcheck::FigureList m =
+        qzcheck::locale_mark_figures(locale, english.catalog, data);
+    figures.insert(figures.end(), m.begin(), m.end());
     const std::string plan = (root / "plan" / (code + ".txt")).string();
     const qzcheck::FigureList pf =
         qzcheck::plan_figures(locale, english.catalog, plan);

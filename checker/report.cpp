@@ -4,6 +4,7 @@
 #include "data_file.h"
 #include "source_reader.h"
 #include "text_reader.h"
+#include "unicode.h"
 
 #include <algorithm>
 #include <cmath>
@@ -85,8 +86,8 @@ const std::vector<TableDef> &tables() {
         {"same_sequence", "same", "Same directive sequence"},
         {"adapted", "adapted", "Adapted"},
         {"adaptations", "adaptations", "Layout adaptations used"},
-        {"numbered_other_order", "renumbered",
-         "Numbered texts in another order"}},
+        {"numbered", "numbered", "Texts that number their arguments"},
+        {"numbered_other_order", "renumbered", "of them in another order"}},
        false},
       {"plan",
        "Against the translation plan",
@@ -118,6 +119,29 @@ const std::vector<TableDef> &tables() {
         {"commented_texts", "comments", "Texts with directive comments"},
         {"comments_translated", "translated",
          "of them with a comment translated"}},
+       false},
+      {"severity_words",
+       "Severity words in differing texts",
+       {{"WARNING:", "WARNING:", "\"WARNING:\""},
+        {"ERROR:", "ERROR:", "\"ERROR:\""},
+        {"NOTE:", "NOTE:", "\"NOTE:\""},
+        {"Warning:", "Warning:", "\"Warning:\""},
+        {"Note:", "Note:", "\"Note:\""}},
+       false},
+      {"locale_marks",
+       "Differing texts: marks, numbers and script joins",
+       {{"punctuation", "punctuation",
+         "Punctuation and signs outside ASCII, with counts"},
+        {"decimal_numbers", "numbers",
+         "Decimal numbers of the English wordings"},
+        {"decimal_numbers_comma", "comma", "of them written with a comma"},
+        {"decimal_numbers_lost", "lost", "of them not recurring"},
+        {"joins_own_latin", "own>Latin",
+         "Own script followed by Latin, a digit or a directive"},
+        {"joins_own_latin_spaced", "spaced", "of them with a space"},
+        {"joins_latin_own", "Latin>own",
+         "Latin, a digit or a directive followed by the own script"},
+        {"joins_latin_own_spaced", "spaced", "of them with a space"}},
        false},
       {"english_texts", "English texts",
        english_text_defs(
@@ -159,11 +183,12 @@ const FigureDef *find_figure(const TableDef &table, const std::string &id) {
 }
 
 std::string pad(const std::string &s, std::size_t width, bool right) {
-  // Widths count bytes; the report's cells are ASCII.
-  if (s.size() >= width)
+  // Cells may hold a locale's words and marks: widths are columns.
+  const std::size_t have = display_width(s);
+  if (have >= width)
     return s;
-  return right ? std::string(width - s.size(), ' ') + s
-               : s + std::string(width - s.size(), ' ');
+  return right ? std::string(width - have, ' ') + s
+               : s + std::string(width - have, ' ');
 }
 
 std::string cell(const ReportRow &r) {
@@ -346,7 +371,7 @@ std::string render_text(const std::vector<ReportRow> &rows) {
       for (const ReportRow *r : cells)
         for (std::size_t i = 0; i < table.figures.size(); ++i)
           if (r->figure == table.figures[i].id)
-            width[i] = std::max(width[i], cell(*r).size());
+            width[i] = std::max(width[i], display_width(cell(*r)));
     out += "  code";
     for (std::size_t i = 0; i < table.figures.size(); ++i)
       out += "  " + pad(table.figures[i].heading, width[i], true);

@@ -103,20 +103,39 @@ std::vector<Unit> units(const std::vector<Segment> &segments,
   return out;
 }
 
-void script_spacing(const LocaleRules &rules, const CatalogText &t,
-                    const std::vector<Segment> &segments, Findings &out) {
+} // namespace
+
+ScriptJoins script_joins(const LocaleRules &rules,
+                         const std::vector<Segment> &segments) {
   const std::vector<Unit> u = units(segments, rules);
-  int joins = 0;
   auto foreign = [](Unit x) {
     return x == Unit::latin || x == Unit::directive;
   };
+  ScriptJoins j;
   for (std::size_t i = 0; i + 1 < u.size(); ++i) {
-    if (u[i] == Unit::own && foreign(u[i + 1]))
-      ++joins;
-    // Korean joins particles and counters to the word before them.
-    else if (rules.space_after_latin && foreign(u[i]) && u[i + 1] == Unit::own)
-      ++joins;
+    const bool spaced =
+        u[i + 1] == Unit::space && i + 2 < u.size() && u[i + 2] != Unit::space;
+    const Unit next = spaced ? u[i + 2] : u[i + 1];
+    if (u[i] == Unit::own && foreign(next)) {
+      ++j.own_to_latin;
+      j.own_to_latin_spaced += spaced;
+    } else if (foreign(u[i]) && next == Unit::own) {
+      ++j.latin_to_own;
+      j.latin_to_own_spaced += spaced;
+    }
   }
+  return j;
+}
+
+namespace {
+
+void script_spacing(const LocaleRules &rules, const CatalogText &t,
+                    const std::vector<Segment> &segments, Findings &out) {
+  const ScriptJoins j = script_joins(rules, segments);
+  // Korean joins particles and counters to the word before them.
+  const std::size_t joins =
+      (j.own_to_latin - j.own_to_latin_spaced) +
+      (rules.space_after_latin ? j.latin_to_own - j.latin_to_own_spaced : 0);
   if (joins > 0)
     add_finding(out, Severity::warning, t, "script spacing",
                 std::to_string(joins) + " place" + (joins > 1 ? "s" : "") +

@@ -21,6 +21,17 @@ std::vector<std::string> keywords_of(const CatalogText &english,
                                      const std::vector<Segment> &segments,
                                      const CheckData &data);
 
+// Where a locale's own script (kana and kanji, Han, Hangul) meets a Latin
+// letter, a digit or a value directive, directly or across one space:
+// from its own script to Latin and from Latin to its own script, and how
+// many of each have the space.
+struct ScriptJoins {
+  std::size_t own_to_latin = 0, own_to_latin_spaced = 0;
+  std::size_t latin_to_own = 0, latin_to_own_spaced = 0;
+};
+ScriptJoins script_joins(const LocaleRules &rules,
+                         const std::vector<Segment> &segments);
+
 // Warnings about a text of locale `code` that is not the English text.
 // english is the English text of the key, or null where English has none.
 void check_typography(const std::string &code, const CatalogText *english,

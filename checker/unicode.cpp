@@ -7,6 +7,7 @@
 #include <unicode/unistr.h>
 #include <unicode/uscript.h>
 
+#include <cstdint>
 #include <cstdio>
 
 namespace qzcheck {
@@ -80,6 +81,23 @@ bool is_accented_capital(char32_t c) {
 
 bool is_control(char32_t c) {
   return u_charType(static_cast<UChar32>(c)) == U_CONTROL_CHAR;
+}
+
+std::size_t display_width(std::string_view text) {
+  std::size_t width = 0;
+  for (const CodePoint &cp : code_points(text)) {
+    const auto c = static_cast<UChar32>(cp.value);
+    const auto ea = static_cast<UEastAsianWidth>(
+        u_getIntPropertyValue(c, UCHAR_EAST_ASIAN_WIDTH));
+    width += ea == U_EA_WIDE || ea == U_EA_FULLWIDTH ? 2 : 1;
+  }
+  return width;
+}
+
+bool is_punctuation_or_sign(char32_t c) {
+  constexpr std::uint32_t mask =
+      U_GC_P_MASK | U_GC_S_MASK; // every P* and S* category
+  return (U_GET_GC_MASK(static_cast<UChar32>(c)) & mask) != 0;
 }
 
 Script script_of(char32_t c) {

@@ -31,6 +31,13 @@ bool is_accented_capital(char32_t c);
 // A character of general category Cc (C0 and C1 controls, DEL).
 bool is_control(char32_t c);
 
+// The columns a text takes in a terminal: two for wide and full-width
+// characters (kana, Han, Hangul, "，"), one for the others.
+std::size_t display_width(std::string_view text);
+
+// Punctuation or a symbol (general category P* or S*): "。", "°", "¿".
+bool is_punctuation_or_sign(char32_t c);
+
 enum class Script { latin, han, kana, hangul, other };
 // The script of a letter; digits, punctuation and marks are "other". The
 // prolonged sound mark and the iteration marks count as kana.

@@ -347,11 +347,28 @@ TEST(CheckerChecks, TermDriftIsListedOncePerText) {
                        "(212/1, 212/3); \"Valeur estimée\" (212/2)"});
 }
 
+struct TextPair {
+  const char *english, *text;
+};
+
+// An English catalog and a locale's, one pair of texts a key in group 303.
+template <std::size_t N>
+void pair_catalogs(const TextPair (&pairs)[N], const char *code,
+                   Catalog &english, Catalog &locale) {
+  english.code = "en";
+  locale.code = code;
+  int n = 1;
+  for (const TextPair &p : pairs) {
+    const std::int32_t key = qzcat::catalog_key(303, n);
+    english.texts[key] = CatalogText{303, n, p.english, "en", n, true};
+    locale.texts[key] = CatalogText{303, n, p.text, code, n, true};
+    ++n;
+  }
+}
+
 // The figures of a locale's differing texts against English.
 TEST(CheckerFigures, DifferingTextsAgainstEnglish) {
-  const struct {
-    const char *english, *text;
-  } pairs[] = {
+  const TextPair pairs[] = {
       {"Value: %g", "Valeur : %g"}, // colon with a space
       {"Ratio: %g", "Rapport: %g"}, // colon without
       {"Continue?", "\xC2\xBF"
@@ -363,15 +380,7 @@ TEST(CheckerFigures, DifferingTextsAgainstEnglish) {
       {"Same", "Same"},                          // not differing
   };
   Catalog english, locale;
-  english.code = "en";
-  locale.code = "fr";
-  int n = 1;
-  for (const auto &p : pairs) {
-    const std::int32_t key = qzcat::catalog_key(303, n);
-    english.texts[key] = CatalogText{303, n, p.english, "en", n, true};
-    locale.texts[key] = CatalogText{303, n, p.text, "fr", n, true};
-    ++n;
-  }
+  pair_catalogs(pairs, "fr", english, locale);
   CheckData data = test_data();
   std::map<std::string, std::string> got;
   for (const qzcheck::Figure &f :
@@ -387,6 +396,44 @@ TEST(CheckerFigures, DifferingTextsAgainstEnglish) {
   EXPECT_EQ(got["label_pairs"], "1");
   EXPECT_EQ(got["label_pairs_english_heading"], "1");
   EXPECT_EQ(got["non_ascii_characters"], "1"); // the inverted question mark
+}
+
+// Severity words, marks outside ASCII, decimal numbers and script joins of
+// a locale's differing texts.
+TEST(CheckerFigures, MarksNumbersAndJoins) {
+  const TextPair pairs[] = {
+      // kept; Latin, space, Han; one "。"
+      {"NOTE: %i rows.", "NOTE: %i \xE8\xA1\x8C\xE3\x80\x82"},
+      // Han into Latin and Latin into Han, both without a space
+      {"Note: see log.", "\xE6\xB3\xA8\xE6\x84\x8F: \xE8\xA7\x81"
+                         "log\xE6\x96\x87\xE4\xBB\xB6\xE3\x80\x82"},
+      // after a layout directive; 0.05 with a comma, 2.5 kept; both joins
+      // spaced
+      {"Note: at 0.05 and 2.5.",
+       "%a\xE6\xB3\xA8\xE6\x84\x8F: 0,05 \xE5\x92\x8C 2.5"},
+      // 0.01 lost; 1.2.3 is no decimal number; "(" is no join
+      {"Level 0.01 (v1.2.3)", "\xE6\xB0\xB4\xE5\x87\x86 (v1.2.3)"},
+  };
+  Catalog english, locale;
+  pair_catalogs(pairs, "zh", english, locale);
+  CheckData data = test_data();
+  data.severity_words = {"NOTE:", "Note:"};
+  std::map<std::string, std::string> got;
+  for (const qzcheck::Figure &f :
+       qzcheck::locale_mark_figures(locale, english, data))
+    got[f.table + " " + f.figure] = f.value;
+  EXPECT_EQ(got["severity_words NOTE:"], "kept 1");
+  // The word after the leading layout directives, up to its colon.
+  EXPECT_EQ(got["severity_words Note:"], "\xE6\xB3\xA8\xE6\x84\x8F: 2");
+  EXPECT_EQ(got["locale_marks punctuation"], "\xE3\x80\x82 2");
+  // 0.05 written with a comma, 2.5 kept, 0.01 lost; 1.2.3 is no number.
+  EXPECT_EQ(got["locale_marks decimal_numbers"], "3");
+  EXPECT_EQ(got["locale_marks decimal_numbers_comma"], "1");
+  EXPECT_EQ(got["locale_marks decimal_numbers_lost"], "1");
+  EXPECT_EQ(got["locale_marks joins_own_latin"], "2");
+  EXPECT_EQ(got["locale_marks joins_own_latin_spaced"], "1");
+  EXPECT_EQ(got["locale_marks joins_latin_own"], "3");
+  EXPECT_EQ(got["locale_marks joins_latin_own_spaced"], "2");
 }
 
 } // namespace

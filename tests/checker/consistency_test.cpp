@@ -11,8 +11,11 @@ namespace {
 struct Row {
   const char *english;
   const char *translation;
-  bool other_wording;  // the key and locale are listed for adaptation 6
-  const char *outcome; // "same", "adapted 1 4", "numbered", or the rule broken
+  bool other_wording; // the key and locale are listed for adaptation 6
+  // "same" ("same numbered" where the translation numbers its arguments),
+  // "adapted 1 4", "numbered" (numbered, in another order), or the rule
+  // broken.
+  const char *outcome;
 };
 
 std::string outcome(const qzcheck::PairComparison &c) {
@@ -23,7 +26,7 @@ std::string outcome(const qzcheck::PairComparison &c) {
   if (!c.layout_problem.empty())
     return "layout";
   if (c.same)
-    return "same";
+    return c.numbered ? "same numbered" : "same";
   std::string out = c.numbered_other_order ? "numbered" : "adapted";
   for (int a : c.adaptations)
     out += " " + std::to_string(a);
@@ -31,9 +34,10 @@ std::string outcome(const qzcheck::PairComparison &c) {
 }
 
 const Row rows[] = {
-    {"%b of %b", "%#2b \xE3\x81\xAE%#1b", false, "same"},
+    {"%b of %b", "%#2b \xE3\x81\xAE%#1b", false, "same numbered"},
     {"%*s Mean Plot by %*s",
-     "%#3*#4s \xE3\x81\x94\xE3\x81\xA8\xE3\x81\xAE %#1*#2s", false, "same"},
+     "%#3*#4s \xE3\x81\x94\xE3\x81\xA8\xE3\x81\xAE %#1*#2s", false,
+     "same numbered"},
     {"the %8.98f percentile, %*s", "%#2,*#3,s \xE3\x81\xAE %#1,8.98f", false,
      "numbered"},
     // The same values in another order, but without numbers.
