@@ -317,7 +317,7 @@ FigureList locale_text_figures(const Catalog &catalog, const Catalog &english,
     }
     for (const std::string &w : keywords_of(*e, english_segments, data)) {
       ++capitals;
-      capitals_kept += contains_word(t.text, w);
+      capitals_kept += contains_word(segments, w);
     }
     const TextUse use = use_of(*e, data);
     if (use == TextUse::split_heading) {

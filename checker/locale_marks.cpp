@@ -115,11 +115,13 @@ FigureList locale_mark_figures(const Catalog &catalog, const Catalog &english,
     const CatalogText *e = english.find(key);
     if (!is_differing(t, e) || data.placeholders.count(t.text))
       continue;
+    const std::vector<Segment> english_segments = read_text(e->text);
+    const std::vector<Segment> segments = read_text(t.text);
     for (const std::string &word : data.severity_words)
-      if (contains_word(e->text, word))
+      if (contains_word(english_segments, word))
         ++severity[word]
-                  [contains_word(t.text, word) ? "kept" : rendering(t.text)];
-    for (const std::string &n : decimal_numbers(read_text(e->text))) {
+                  [contains_word(segments, word) ? "kept" : rendering(t.text)];
+    for (const std::string &n : decimal_numbers(english_segments)) {
       ++numbers;
       std::string with_comma = n;
       with_comma[with_comma.find('.')] = ',';
@@ -131,7 +133,7 @@ FigureList locale_mark_figures(const Catalog &catalog, const Catalog &english,
         ++lost;
     }
     if (rules.has_own_script()) {
-      const ScriptJoins j = script_joins(rules, read_text(t.text));
+      const ScriptJoins j = script_joins(rules, segments);
       joins.own_to_latin += j.own_to_latin;
       joins.own_to_latin_spaced += j.own_to_latin_spaced;
       joins.latin_to_own += j.latin_to_own;

@@ -161,19 +161,20 @@ void sentence_end(const LocaleRules &rules, const CatalogText &english,
                     expected + "\"");
 }
 
-void severity_words(const std::string &code, const CatalogText &english,
-                    const CatalogText &t, const CheckData &data,
-                    Findings &out) {
+void severity_words(const std::string &code,
+                    const std::vector<Segment> &english_segments,
+                    const CatalogText &t, const std::vector<Segment> &segments,
+                    const CheckData &data, Findings &out) {
   const auto row = data.severity.find(code);
   if (row == data.severity.end())
     return;
   for (const std::string &word : data.severity_words) {
-    if (!contains_word(english.text, word))
+    if (!contains_word(english_segments, word))
       continue;
     const auto r = row->second.find(word);
     if (r == row->second.end() || r->second == SeverityRendering::either)
       continue;
-    const bool kept = contains_word(t.text, word);
+    const bool kept = contains_word(segments, word);
     if (r->second == SeverityRendering::kept && !kept)
       add_finding(out, Severity::warning, t, "severity word",
                   "\"" + word + "\" is not kept, as this locale keeps it");
@@ -187,10 +188,11 @@ void severity_words(const std::string &code, const CatalogText &english,
 
 void upper_case_keywords(const std::vector<Segment> &english_segments,
                          const CatalogText &english, const CatalogText &t,
+                         const std::vector<Segment> &segments,
                          const CheckData &data, Findings &out) {
   std::string missing;
   for (const std::string &word : keywords_of(english, english_segments, data))
-    if (!contains_word(t.text, word) &&
+    if (!contains_word(segments, word) &&
         missing.find("\"" + word + "\"") == std::string::npos)
       missing += (missing.empty() ? "" : ", ") + ("\"" + word + "\"");
   if (!missing.empty())
@@ -201,7 +203,15 @@ void upper_case_keywords(const std::vector<Segment> &english_segments,
 
 } // namespace
 
-bool contains_word(const std::string &text, const std::string &word) {
+bool contains_word(const std::vector<Segment> &segments,
+                   const std::string &word) {
+  for (const Segment &s : segments)
+    if (s.type == SegmentType::literal && contains_word(s.text, word))
+      return true;
+  return false;
+}
+
+bool contains_word(std::string_view text, const std::string &word) {
   for (std::size_t pos = text.find(word); pos != std::string::npos;
        pos = text.find(word, pos + 1)) {
     const bool left = pos == 0 || !is_word_char(text[pos - 1]);
@@ -276,8 +286,8 @@ void check_typography(const std::string &code, const CatalogText *english,
   // A placeholder of a retired message says only that it is retired.
   if (data.placeholders.count(text.text))
     return;
-  severity_words(code, *english, text, data, out);
-  upper_case_keywords(*english_segments, *english, text, data, out);
+  severity_words(code, *english_segments, text, segments, data, out);
+  upper_case_keywords(*english_segments, *english, text, segments, data, out);
 }
 
 } // namespace qzcheck

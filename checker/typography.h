@@ -7,12 +7,17 @@
 #include "text_reader.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace qzcheck {
 
 // True if word stands in text with no letter, digit or "_" joined to it.
-bool contains_word(const std::string &text, const std::string &word);
+bool contains_word(std::string_view text, const std::string &word);
+// The same within the literal runs of a text: the letter that ends a
+// directive ("%wPROPORTION=", "%6hERROR:") joins no word.
+bool contains_word(const std::vector<Segment> &segments,
+                   const std::string &word);
 
 // The upper-case keywords of an English text: in a sentence (a text with a
 // lower-case letter), the words of its literal runs with three or more

@@ -190,10 +190,15 @@ const Fixture fixtures[] = {
      true},
     {"severity word", "de", "WARNING: %i missing.", "WARNING: %i fehlen.",
      false},
+    // A word right after a directive's letter is still a word.
+    {"severity word", "de", "%6hWARNING: %i missing.",
+     "%6hWARNUNG: %i fehlen.", true},
     {"upper-case keyword", "de", "The METHOD= option is ignored.",
      "Die Option METHODE= wird ignoriert.", true},
     {"upper-case keyword", "de", "The METHOD= option is ignored.",
      "Die Option METHOD= wird ignoriert.", false},
+    {"upper-case keyword", "de", "Uses the%wMETHOD= option.",
+     "Verwendet die Option%wMETHOD=.", false},
 };
 
 TEST(CheckerChecks, EachCheckFiresOnItsFixtureOnly) {
