@@ -26,8 +26,11 @@ const CatalogText *Catalog::find(std::int32_t key) const {
 
 namespace {
 
-CatalogText from_source(const qzcat::SourceMessage &m, bool own) {
-  return CatalogText{m.group, m.number, m.text, m.file, m.line, own};
+CatalogText from_source(const qzcat::SourceMessage &m, bool own,
+                        bool shared = false) {
+  CatalogText t{m.group, m.number, m.text, m.file, m.line, own};
+  t.shared = shared;
+  return t;
 }
 
 } // namespace
@@ -106,11 +109,14 @@ bool load_locale(const EnglishSources &english, const std::string &directory,
   ok = qzcat::merge_locale(english.files, carried_path, carried, overlay,
                            merged, errors) &&
        ok;
-  std::set<std::string> overlay_files;
+  std::set<std::string> overlay_files, shared_files;
   for (const qzcat::SourceFile &f : overlay)
-    overlay_files.insert(f.path);
+    (f.shared ? shared_files : overlay_files).insert(f.path);
   for (const qzcat::SourceMessage &m : merged)
-    out.texts.emplace(m.key(), from_source(m, overlay_files.count(m.file) > 0));
+    out.texts.emplace(m.key(), from_source(m,
+                                           overlay_files.count(m.file) > 0 ||
+                                               shared_files.count(m.file) > 0,
+                                           shared_files.count(m.file) > 0));
   const std::filesystem::path glossary =
       std::filesystem::path(directory) / glossary_file;
   std::error_code ec;

@@ -22,6 +22,9 @@ struct CatalogText {
   // True if the text stands in the locale's own sources; false for a text
   // that the locale takes from the English catalog unchanged.
   bool own = false;
+  // True for a text of a shared overlay, which several locales hold alike
+  // (for hu, ru, sv and cs the older English wordings of their edition).
+  bool shared = false;
 
   std::string name() const; // "159/572"
 };

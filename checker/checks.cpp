@@ -91,12 +91,13 @@ CatalogCheck check_catalog(const Catalog &catalog, const Catalog *english,
       continue;
     }
     const std::vector<Segment> english_segments = read_text(e->text);
-    // A placeholder says only that a message is retired.
+    // A placeholder says only that a message is retired, and a shared
+    // overlay's text is no wording of this locale's translators.
     const bool placeholder = data.placeholders.count(t.text) > 0;
-    if (!placeholder)
+    if (!placeholder && !t.shared)
       wordings[e->text][t.text].push_back(&t);
     const auto term = catalog.glossary.find(e->text);
-    if (!placeholder && term != catalog.glossary.end() &&
+    if (!placeholder && !t.shared && term != catalog.glossary.end() &&
         term->second.term != t.text)
       add_finding(result.findings, Severity::warning, t, "glossary term",
                   "the glossary (" + term->second.file + ":" +

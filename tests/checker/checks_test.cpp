@@ -191,8 +191,8 @@ const Fixture fixtures[] = {
     {"severity word", "de", "WARNING: %i missing.", "WARNING: %i fehlen.",
      false},
     // A word right after a directive's letter is still a word.
-    {"severity word", "de", "%6hWARNING: %i missing.",
-     "%6hWARNUNG: %i fehlen.", true},
+    {"severity word", "de", "%6hWARNING: %i missing.", "%6hWARNUNG: %i fehlen.",
+     true},
     {"upper-case keyword", "de", "The METHOD= option is ignored.",
      "Die Option METHODE= wird ignoriert.", true},
     {"upper-case keyword", "de", "The METHOD= option is ignored.",
@@ -307,7 +307,8 @@ TEST(CheckerChecks, NormalizationNamesItsPosition) {
 }
 
 // A term translated two ways is pointed out once; keys that keep the
-// English text do not count as a wording.
+// English text and texts of a shared overlay (older English wordings that
+// several locales hold alike) do not count as a wording.
 TEST(CheckerChecks, TermDriftIsListedOncePerText) {
   Catalog english, locale;
   english.code = "en";
@@ -318,7 +319,8 @@ TEST(CheckerChecks, TermDriftIsListedOncePerText) {
   } keys[] = {{1, "Estimation"},
               {2, "Valeur estimée"},
               {3, "Estimation"},
-              {4, nullptr}};
+              {4, nullptr},
+              {5, "Estimated Value"}};
   for (const auto &k : keys) {
     const std::int32_t key = qzcat::catalog_key(212, k.number);
     english.texts[key] =
@@ -329,6 +331,7 @@ TEST(CheckerChecks, TermDriftIsListedOncePerText) {
     if (!k.text)
       locale.texts[key].own = false;
   }
+  locale.texts[qzcat::catalog_key(212, 5)].shared = true;
   std::vector<std::string> drift;
   for (const qzcheck::Finding &f :
        qzcheck::check_catalog(locale, &english, test_data()).findings)
