@@ -34,20 +34,76 @@ std::string tally(const std::map<std::string, std::size_t> &counts,
   return out;
 }
 
-// The word a text writes where its English text begins with a severity
-// word: from the first character after its leading layout directives and
-// spaces up to and including the first ":" or "!", "other" if that is no
-// short label.
-std::string rendering(const std::string &text) {
-  std::size_t begin = 0;
-  for (const Segment &s : read_text(text)) {
-    if (s.type == SegmentType::directive &&
-        s.directive.kind != DirectiveKind::value) {
-      begin = s.offset + s.text.size();
+// Where a severity word stands in its English text: at the start (after
+// the leading layout directives and a split character), inside
+// parentheses, or after a layout directive further on ("%nNote:").
+struct Place {
+  enum { start, parenthesis, after_directive } kind = start;
+  char conversion = 0; // of that directive
+};
+
+Place place_of(const std::vector<Segment> &segments, const std::string &word) {
+  Place p;
+  bool leading = true;
+  char after = 0;
+  for (const Segment &s : segments) {
+    if (s.type == SegmentType::directive) {
+      if (s.directive.kind == DirectiveKind::value)
+        leading = false;
+      else if (!leading)
+        after = s.directive.conversion;
       continue;
     }
-    break;
+    const std::size_t at = s.text.find(word);
+    if (at == std::string_view::npos) {
+      leading = leading && s.text.find_first_not_of(" ;/") == std::string::npos;
+      after = 0;
+      continue;
+    }
+    std::size_t before = s.text.find_last_not_of(' ', at == 0 ? 0 : at - 1);
+    if (at > 0 && before != std::string_view::npos && s.text[before] == '(')
+      p.kind = Place::parenthesis;
+    else if (after != 0 && s.text.find_first_not_of(" ") >= at)
+      p = Place{Place::after_directive, after};
+    return p;
   }
+  return p;
+}
+
+// The word a text writes where its English text has a severity word, found
+// at the same place: up to and including the first ":" or "!"; "other" if
+// that is no short label.
+std::string rendering(const std::string &text, Place place) {
+  const std::vector<Segment> segments = read_text(text);
+  std::size_t begin = std::string::npos;
+  if (place.kind == Place::parenthesis) {
+    // The parenthesis may be full-width ("（", Chinese running text).
+    const std::size_t ascii = text.find('('), wide = text.find("\xEF\xBC\x88");
+    begin = ascii < wide    ? ascii + 1
+            : wide != ascii ? wide + 3
+                            : std::string::npos;
+  } else if (place.kind == Place::after_directive) {
+    for (const Segment &s : segments)
+      if (s.type == SegmentType::directive &&
+          s.directive.conversion == place.conversion && s.offset > 0) {
+        begin = s.offset + s.text.size();
+        break;
+      }
+  } else {
+    begin = 0;
+    for (const Segment &s : segments) {
+      if (s.type == SegmentType::directive &&
+          s.directive.kind != DirectiveKind::value) {
+        begin = s.offset + s.text.size();
+        continue;
+      }
+      break;
+    }
+    while (begin < text.size() && (text[begin] == ';' || text[begin] == '/'))
+      ++begin;
+  }
+  if (begin == std::string::npos)
+    return "other";
   while (begin < text.size() && text[begin] == ' ')
     ++begin;
   const std::size_t end = text.find_first_of(":!", begin);
@@ -120,7 +176,9 @@ FigureList locale_mark_figures(const Catalog &catalog, const Catalog &english,
     for (const std::string &word : data.severity_words)
       if (contains_word(english_segments, word))
         ++severity[word]
-                  [contains_word(segments, word) ? "kept" : rendering(t.text)];
+                  [contains_word(segments, word)
+                       ? "kept"
+                       : rendering(t.text, place_of(english_segments, word))];
     for (const std::string &n : decimal_numbers(english_segments)) {
       ++numbers;
       std::string with_comma = n;

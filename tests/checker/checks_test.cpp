@@ -419,6 +419,10 @@ TEST(CheckerFigures, MarksNumbersAndJoins) {
       // spaced
       {"Note: at 0.05 and 2.5.",
        "%a\xE6\xB3\xA8\xE6\x84\x8F: 0,05 \xE5\x92\x8C 2.5"},
+      // inside parentheses, here full-width ones
+      {"Fit (Note: rough).", "\xE6\x8B\x9F\xE5\x90\x88\xEF\xBC\x88"
+                             "\xE6\xB3\xA8\xE6\x84\x8F: \xE7\xB2\x97"
+                             "\xEF\xBC\x89\xE3\x80\x82"},
       // 0.01 lost; 1.2.3 is no decimal number; "(" is no join
       {"Level 0.01 (v1.2.3)", "\xE6\xB0\xB4\xE5\x87\x86 (v1.2.3)"},
   };
@@ -432,8 +436,9 @@ TEST(CheckerFigures, MarksNumbersAndJoins) {
     got[f.table + " " + f.figure] = f.value;
   EXPECT_EQ(got["severity_words NOTE:"], "kept 1");
   // The word after the leading layout directives, up to its colon.
-  EXPECT_EQ(got["severity_words Note:"], "\xE6\xB3\xA8\xE6\x84\x8F: 2");
-  EXPECT_EQ(got["locale_marks punctuation"], "\xE3\x80\x82 2");
+  EXPECT_EQ(got["severity_words Note:"], "\xE6\xB3\xA8\xE6\x84\x8F: 3");
+  EXPECT_EQ(got["locale_marks punctuation"],
+            "\xE3\x80\x82 3, \xEF\xBC\x88 1, \xEF\xBC\x89 1");
   // 0.05 written with a comma, 2.5 kept, 0.01 lost; 1.2.3 is no number.
   EXPECT_EQ(got["locale_marks decimal_numbers"], "3");
   EXPECT_EQ(got["locale_marks decimal_numbers_comma"], "1");
