@@ -275,7 +275,9 @@ INSTANTIATE_TEST_SUITE_P(
         LookupCase{"hu", qzmsg_identifier(741, 38), nullptr},
         LookupCase{"ru", qzmsg_identifier(741, 38), "NTOTAL"},
         LookupCase{"hu", qzmsg_identifier(860, 1), nullptr},
-        LookupCase{"zh", qzmsg_identifier(860, 1), "Panel %i"},
+        // Group 860 is zh's limit: its first message is found.
+        LookupCase{"zh", qzmsg_identifier(860, 1),
+                   "\xE9\x9D\xA2\xE6\x9D\xBF %i"},
         LookupCase{"zh", qzmsg_identifier(308, 920), "众数"},
         LookupCase{"en", qzmsg_identifier(779, 1213), nullptr},
         LookupCase{"en", qzmsg_identifier(779, 5353), "Week_53"},
