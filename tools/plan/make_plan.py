@@ -10,7 +10,10 @@ in key order. It is made to meet the locale's documented translation state
 carried groups split into wholly English (the groups of wholly-english.txt),
 under 50 %, 50 % to under 90 % and 90 % or more differing, and wholly
 translated. The texts a locale already words its own way (its translations
-and the older English wordings it shares) are always in the plan.
+and the older English wordings it shares) are always in the plan; the keys
+that its translators keep in English (catalogs/plan/<code>-kept.txt:
+symbols, names, keywords) never are, and a group that holds one cannot be
+wholly translated.
 
 How it chooses, as a localisation team's history would leave it:
 - by group: the smallest carried groups are finished first (wholly
@@ -117,6 +120,31 @@ def placeholders():
             if l.startswith("placeholder |")}
 
 
+def read_plan(path):
+    """The keys of a plan file, none if there is no file."""
+    if not path.exists():
+        return set()
+    out = set()
+    for line in path.read_text().splitlines():
+        if line and not line.startswith("#"):
+            g, n = line.split("/")
+            out.add((int(g), int(n)))
+    return out
+
+
+def kept_english(code):
+    """The keys that the locale's translators write as in English."""
+    path = PLAN_DIR / f"{code}-kept.txt"
+    if not path.exists():
+        return set()
+    out = set()
+    for line in path.read_text(encoding="utf-8").splitlines():
+        if line and not line.startswith("#"):
+            g, n = line.split("\t", 1)[0].split("/")
+            out.add((int(g), int(n)))
+    return out
+
+
 def band(d, s):
     if d == 0:
         return "wholly_english"
@@ -150,8 +178,10 @@ def shared_keys(english, rows):
     return shared, differing
 
 
-def plan_locale(code, english, rows, doc, english_only, title_numbers, usage, retired):
+def plan_locale(code, english, rows, doc, english_only, title_numbers, usage, retired,
+                kept, previous):
     shared, differing = shared_keys(english, rows)
+    kept_in = collections.Counter(g for g, n in kept if (g, n) not in differing)
     target = int(doc["locales", code, "differing"])
     counts = {b: int(doc["translation_state", code, b]) for b in
               ("under_50", "from_50_to_90", "from_90", "wholly_translated")}
@@ -169,12 +199,18 @@ def plan_locale(code, english, rows, doc, english_only, title_numbers, usage, re
     held = {g: sum(1 for n, _ in shared[g] if (g, n) in differing) for g in groups}
     want = target - sum(1 for k in differing if k[0] in english_only.get(code, set()))
 
+    def top(b, g):
+        """The most differing texts group g can hold in band b."""
+        return min(band_range(b, len(shared[g]))[1], len(shared[g]) - kept_in[g])
+
     def assign(english_largest):
         assigned = {}
         rest = list(groups)
-        for g in rest[:counts["wholly_translated"]]:
+        # A group with keys kept in English cannot be wholly translated.
+        finished = [g for g in rest if not kept_in[g]][:counts["wholly_translated"]]
+        for g in finished:
             assigned[g] = "wholly_translated"
-        rest = rest[counts["wholly_translated"]:]
+        rest = [g for g in rest if g not in assigned]
         if english_largest:
             mostly_english = rest[len(rest) - counts["under_50"]:] if counts["under_50"] else []
         else:
@@ -190,15 +226,32 @@ def plan_locale(code, english, rows, doc, english_only, title_numbers, usage, re
         return assigned
 
     def feasible(b, g):
-        lo, hi = band_range(b, len(shared[g]))
-        return max(lo, held[g]) <= hi
+        lo, _ = band_range(b, len(shared[g]))
+        return max(lo, held[g]) <= top(b, g)
 
     def bounds(assigned):
         lo = sum(max(band_range(assigned[g], len(shared[g]))[0], held[g]) for g in groups)
-        hi = sum(band_range(assigned[g], len(shared[g]))[1] for g in groups)
+        hi = sum(top(assigned[g], g) for g in groups)
         return lo, hi
 
     assigned = assign(True)
+    if kept and previous:
+        # Translation has begun: each group keeps the band of the plan it
+        # was translated by, where its kept keys allow.
+        earlier = {g: band(sum(1 for n, _ in shared[g] if (g, n) in previous), len(shared[g]))
+                   for g in groups}
+        if collections.Counter(earlier.values()) == collections.Counter(assigned.values()):
+            assigned = earlier
+    # A group that its kept keys leave short of its band trades bands with
+    # one that can take its place.
+    for g in groups:
+        if feasible(assigned[g], g):
+            continue
+        for h in groups:
+            a, b = assigned[g], assigned[h]
+            if a != b and feasible(b, g) and feasible(a, h):
+                assigned[g], assigned[h] = b, a
+                break
     # Where the total lies outside what the bands can hold, trade the bands
     # of two groups, the swap that moves the bound most first.
     for _ in range(len(groups) ** 2):
@@ -224,14 +277,24 @@ def plan_locale(code, english, rows, doc, english_only, title_numbers, usage, re
     lows, highs = {}, {}
     for g, b in zip(groups, order):
         held = sum(1 for n, _ in shared[g] if (g, n) in differing)
-        lo, hi = band_range(b, len(shared[g]))
+        lo, _ = band_range(b, len(shared[g]))
+        hi = top(b, g)
         lows[g], highs[g] = max(lo, held), hi
         if lows[g] > hi:
             raise SystemExit(f"{code}: group {g} already differs at {held} keys, more than its band allows")
     d = dict(lows)
     left = want - sum(d.values())
-    if left < 0 or left > sum(highs[g] - lows[g] for g in groups):
-        raise SystemExit(f"{code}: the bands cannot hold {want} differing texts")
+    if left < 0:
+        raise SystemExit(f"{code}: the bands cannot hold {want} differing texts "
+                         f"(they hold {sum(d.values())} at least)")
+    if left > sum(highs[g] - lows[g] for g in groups):
+        # The keys kept in English leave the bands too little room: plan the
+        # most they hold.
+        most = sum(highs.values())
+        print(f"make_plan: {code}: the keys kept in English leave room for {most} "
+              f"differing texts, the figures give {want}")
+        left = most - sum(d.values())
+        want = most
     # Share the rest in proportion to each group's room.
     room = {g: highs[g] - lows[g] for g in groups}
     total_room = sum(room.values()) or 1
@@ -258,12 +321,13 @@ def plan_locale(code, english, rows, doc, english_only, title_numbers, usage, re
             if len(text) <= 30 and "%" not in text:
                 return (2, -usage[text], n)
             return (3, 0, n)
-        chosen = sorted(shared[g], key=priority)[:d[g]]
+        free = [item for item in shared[g] if (g, item[0]) not in kept or (g, item[0]) in differing]
+        chosen = sorted(free, key=priority)[:d[g]]
         plan.update((g, n) for n, _ in chosen)
     return plan, shared
 
 
-def balance(plan, shared, protected, targets, english_of):
+def balance(plan, shared, protected, targets, english_of, kept=frozenset()):
     """Trades planned keys for unplanned ones of the same group, so that the
     planned English texts hold the key-level features the locale's figures
     need; the groups' counts stay. Returns the features still off."""
@@ -298,7 +362,7 @@ def balance(plan, shared, protected, targets, english_of):
                 if current[f] == want:
                     break
                 planned = [k for k in keys if k in plan and k not in protected]
-                free = [k for k in keys if k not in plan]
+                free = [k for k in keys if k not in plan and k not in kept]
                 outs = [k for k in planned if (feats[k][f] > 0) != need_more]
                 ins = [k for k in free if (feats[k][f] > 0) == need_more]
                 for k_out in outs:
@@ -344,16 +408,13 @@ def main(argv=None):
         path = PLAN_DIR / f"{code}.txt"
         if args.check:
             shared, _ = shared_keys(english, rows)
-            plan = set()
-            for line in path.read_text().splitlines():
-                if line and not line.startswith("#"):
-                    g, n = line.split("/")
-                    plan.add((int(g), int(n)))
+            plan = read_plan(path)
         else:
+            kept = kept_english(code)
             plan, shared = plan_locale(code, english, rows, doc, english_only, title_numbers,
-                                       usage, retired)
+                                       usage, retired, kept, read_plan(path))
             _, already = shared_keys(english, rows)
-            off = balance(plan, shared, already, key_targets().get(code, {}), english)
+            off = balance(plan, shared, already, key_targets().get(code, {}), english, kept)
             for f, (got, want) in off.items():
                 print(f"make_plan: {code}: {f}: {got} planned keys, the figures need {want}")
             PLAN_DIR.mkdir(exist_ok=True)
@@ -373,8 +434,12 @@ def main(argv=None):
         wanted = {b: int(doc["translation_state", code, b]) for b in
                   ("wholly_english", "under_50", "from_50_to_90", "from_90", "wholly_translated")}
         got = {b: bands[b] for b in wanted}
-        ok = (total == int(doc["locales", code, "differing"]) and got == wanted
-              and not bands["planned_in_english_group"])
+        documented_total = int(doc["locales", code, "differing"])
+        # Keys kept in English may leave a locale short of its total, never
+        # beyond it.
+        reached = total == documented_total or (
+            total < documented_total and kept_english(code))
+        ok = reached and got == wanted and not bands["planned_in_english_group"]
         faults += not ok
         print(f"make_plan: {code}: {total} keys (documented {doc['locales', code, 'differing']}), "
               + ", ".join(f"{b} {got[b]}/{wanted[b]}" for b in wanted)
