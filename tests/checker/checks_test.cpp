@@ -394,16 +394,20 @@ TEST(CheckerFigures, DifferingTextsAgainstEnglish) {
   for (const qzcheck::Figure &f :
        qzcheck::locale_text_figures(locale, english, data))
     got[f.figure] = f.value;
-  EXPECT_EQ(got["colons"], "2");
-  EXPECT_EQ(got["colons_with_space"], "1");
-  EXPECT_EQ(got["questions"], "1");
-  EXPECT_EQ(got["questions_opened"], "1");
-  EXPECT_EQ(got["capital_words_kept_share"], "50.0");
-  EXPECT_EQ(got["split_headings"], "1");
-  EXPECT_EQ(got["split_headings_kept"], "1");
-  EXPECT_EQ(got["label_pairs"], "1");
-  EXPECT_EQ(got["label_pairs_english_heading"], "1");
-  EXPECT_EQ(got["non_ascii_characters"], "1"); // the inverted question mark
+  const std::map<std::string, std::string> want = {
+      {"colons", "2"},
+      {"colons_with_space", "1"},
+      {"questions", "1"},
+      {"questions_opened", "1"},
+      {"capital_words_kept_share", "50.0"},
+      {"split_headings", "1"},
+      {"split_headings_kept", "1"},
+      {"label_pairs", "1"},
+      {"label_pairs_english_heading", "1"},
+      {"non_ascii_characters", "1"}, // the inverted question mark
+  };
+  for (const auto &[figure, value] : want)
+    EXPECT_EQ(got[figure], value) << figure;
 }
 
 // Severity words, marks outside ASCII, decimal numbers and script joins of
@@ -434,19 +438,24 @@ TEST(CheckerFigures, MarksNumbersAndJoins) {
   for (const qzcheck::Figure &f :
        qzcheck::locale_mark_figures(locale, english, data))
     got[f.table + " " + f.figure] = f.value;
-  EXPECT_EQ(got["severity_words NOTE:"], "kept 1");
-  // The word after the leading layout directives, up to its colon.
-  EXPECT_EQ(got["severity_words Note:"], "\xE6\xB3\xA8\xE6\x84\x8F: 3");
-  EXPECT_EQ(got["locale_marks punctuation"],
-            "\xE3\x80\x82 3, \xEF\xBC\x88 1, \xEF\xBC\x89 1");
-  // 0.05 written with a comma, 2.5 kept, 0.01 lost; 1.2.3 is no number.
-  EXPECT_EQ(got["locale_marks decimal_numbers"], "3");
-  EXPECT_EQ(got["locale_marks decimal_numbers_comma"], "1");
-  EXPECT_EQ(got["locale_marks decimal_numbers_lost"], "1");
-  EXPECT_EQ(got["locale_marks joins_own_latin"], "2");
-  EXPECT_EQ(got["locale_marks joins_own_latin_spaced"], "1");
-  EXPECT_EQ(got["locale_marks joins_latin_own"], "3");
-  EXPECT_EQ(got["locale_marks joins_latin_own_spaced"], "2");
+  const std::map<std::string, std::string> want = {
+      {"severity_words NOTE:", "kept 1"},
+      // After the leading layout directives, or inside parentheses, up to
+      // the colon.
+      {"severity_words Note:", "\xE6\xB3\xA8\xE6\x84\x8F: 3"},
+      {"locale_marks punctuation",
+       "\xE3\x80\x82 3, \xEF\xBC\x88 1, \xEF\xBC\x89 1"},
+      // 0.05 written with a comma, 2.5 kept, 0.01 lost; 1.2.3 is no number.
+      {"locale_marks decimal_numbers", "3"},
+      {"locale_marks decimal_numbers_comma", "1"},
+      {"locale_marks decimal_numbers_lost", "1"},
+      {"locale_marks joins_own_latin", "2"},
+      {"locale_marks joins_own_latin_spaced", "1"},
+      {"locale_marks joins_latin_own", "3"},
+      {"locale_marks joins_latin_own_spaced", "2"},
+  };
+  for (const auto &[figure, value] : want)
+    EXPECT_EQ(got[figure], value) << figure;
 }
 
 } // namespace
