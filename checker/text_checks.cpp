@@ -175,6 +175,39 @@ void check_characters(const LocaleRules &rules, const CatalogText &t,
   }
 }
 
+// A Latin look-alike typed inside a Cyrillic word ("кoд" with a Latin "o")
+// reads the same but breaks searching and sorting.
+void check_mixed_words(const CatalogText &t,
+                       const std::vector<Segment> &segments, Findings &out) {
+  for (const Segment &s : segments) {
+    if (s.type != SegmentType::literal)
+      continue;
+    std::size_t begin = 0;
+    bool latin = false, cyrillic = false;
+    const std::vector<CodePoint> cps = code_points(s.text);
+    for (std::size_t i = 0; i <= cps.size(); ++i) {
+      const Script script =
+          i < cps.size() ? script_of(cps[i].value) : Script::other;
+      if (script == Script::latin || script == Script::cyrillic) {
+        if (!latin && !cyrillic)
+          begin = cps[i].offset;
+        (script == Script::latin ? latin : cyrillic) = true;
+        continue;
+      }
+      if (latin && cyrillic) {
+        const std::size_t end = i < cps.size() ? cps[i].offset : s.text.size();
+        add_finding(out, Severity::error, t, "mixed script",
+                    "\"" + std::string(s.text.substr(begin, end - begin)) +
+                        "\"" + at_byte(s.offset + begin) +
+                        " mixes Latin and Cyrillic letters in one word; a "
+                        "Latin look-alike breaks searching and sorting");
+        return;
+      }
+      latin = cyrillic = false;
+    }
+  }
+}
+
 } // namespace
 
 void check_text(const LocaleRules &rules, const CatalogText &t,
@@ -182,6 +215,7 @@ void check_text(const LocaleRules &rules, const CatalogText &t,
   check_grammar(t, segments, out);
   check_numbering(t, segments, out);
   check_characters(rules, t, out);
+  check_mixed_words(t, segments, out);
 }
 
 std::vector<std::string>

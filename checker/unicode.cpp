@@ -115,6 +115,8 @@ Script script_of(char32_t c) {
   switch (script) {
   case USCRIPT_LATIN:
     return Script::latin;
+  case USCRIPT_CYRILLIC:
+    return Script::cyrillic;
   case USCRIPT_HAN:
     return Script::han;
   case USCRIPT_HIRAGANA:

@@ -38,7 +38,7 @@ std::size_t display_width(std::string_view text);
 // Punctuation or a symbol (general category P* or S*): "。", "°", "¿".
 bool is_punctuation_or_sign(char32_t c);
 
-enum class Script { latin, han, kana, hangul, other };
+enum class Script { latin, cyrillic, han, kana, hangul, other };
 // The script of a letter; digits, punctuation and marks are "other". The
 // prolonged sound mark and the iteration marks count as kana.
 Script script_of(char32_t c);

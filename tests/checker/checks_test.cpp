@@ -132,6 +132,11 @@ const Fixture fixtures[] = {
      "l\xE2\x80\x99"
      "analisi",
      false},
+    // A Latin "o" inside a Cyrillic word; a directive's letter or a hyphen
+    // before a Cyrillic word is no such word.
+    {"mixed script", "ru", "Code", "\xD0\x9Ao\xD0\xB4", true},
+    {"mixed script", "ru", "%mMaximum t-test",
+     "%m\xD0\x9C\xD0\xB0\xD0\xBA\xD1\x81 t-\xD0\xBA\xD1\x80", false},
     {"Han in Korean", "ko", "Mode", "\xE6\x9C\x80\xEB\xB9\x88\xEA\xB0\x92",
      true},
     {"Han in Korean", "ko", "Mode", "\xEC\xB5\x9C\xEB\xB9\x88\xEA\xB0\x92",
