@@ -3,6 +3,7 @@
 #include "pair_checks.h"
 #include "unicode.h"
 
+#include <algorithm>
 #include <set>
 
 namespace qzcheck {
@@ -151,6 +152,10 @@ void sentence_end(const LocaleRules &rules, const CatalogText &english,
                   const CatalogText &t, Findings &out) {
   const std::string e = trim_right(english.text);
   if (e.empty() || e.back() != '.' || ends_with(e, ".."))
+    return;
+  // An abbreviation is no sentence: "Obs.", "CUM. FREQ.".
+  const bool lower = std::any_of(e.begin(), e.end(), is_lower);
+  if (!lower || e.find(' ') == std::string::npos)
     return;
   const std::string mine = trim_right(t.text);
   const std::string &expected = rules.sentence_end;

@@ -187,6 +187,10 @@ const Fixture fixtures[] = {
      true},
     {"sentence end", "ja", "No data.",
      "\xE3\x83\x87\xE3\x83\xBC\xE3\x82\xBF\xE3\x80\x82", false},
+    // An abbreviation is no sentence.
+    {"sentence end", "ja", "CUM. FREQ.",
+     "\xE7\xB4\xAF\xE7\xA9\x8D\xE5\xBA\xA6\xE6\x95\xB0", false},
+    {"sentence end", "ja", "Obs.", "\xE8\xA6\xB3\xE6\xB8\xAC", false},
     {"script spacing", "ja", "%i observations", "%i\xE5\x80\x8B\xE3\x81\xAE",
      true},
     {"script spacing", "ja", "%i observations", "%i \xE5\x80\x8B\xE3\x81\xAE",
