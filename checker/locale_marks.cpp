@@ -73,8 +73,8 @@ Place place_of(const std::vector<Segment> &segments, const std::string &word) {
 // The word a text writes where its English text has a severity word, found
 // at the same place: up to and including the first ":" or "!"; "other" if
 // that is no short label.
-std::string rendering(const std::string &text, Place place) {
-  const std::vector<Segment> segments = read_text(text);
+std::string rendering(const std::string &text,
+                      const std::vector<Segment> &segments, Place place) {
   std::size_t begin = std::string::npos;
   if (place.kind == Place::parenthesis) {
     // The parenthesis may be full-width ("（", Chinese running text).
@@ -175,10 +175,10 @@ FigureList locale_mark_figures(const Catalog &catalog, const Catalog &english,
     const std::vector<Segment> segments = read_text(t.text);
     for (const std::string &word : data.severity_words)
       if (contains_word(english_segments, word))
-        ++severity[word]
-                  [contains_word(segments, word)
-                       ? "kept"
-                       : rendering(t.text, place_of(english_segments, word))];
+        ++severity[word][contains_word(segments, word)
+                             ? "kept"
+                             : rendering(t.text, segments,
+                                         place_of(english_segments, word))];
     for (const std::string &n : decimal_numbers(english_segments)) {
       ++numbers;
       std::string with_comma = n;
